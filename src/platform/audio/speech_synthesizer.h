@@ -1,0 +1,33 @@
+#pragma once
+// Spoken clips from text with espeak-ng, kept in memory and, when a cache folder is given,
+// on disk as WAV files named by a hash of voice and text. espeak-ng has one global state and
+// is not thread-safe: use every synthesizer from the one game thread.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/audio/audio_result.h"
+#include "platform/audio/clip.h"
+
+namespace fl {
+
+class SpeechSynthesizer {
+ public:
+  // An empty folder keeps clips in memory only.
+  explicit SpeechSynthesizer(std::filesystem::path cache_folder = {});
+
+  // `language` is one of the codes of SpeechVoiceFor; `text` is UTF-8.
+  AudioResult<std::shared_ptr<const Clip>> Speak(std::string_view text, std::string_view language);
+
+  // The cache file a text would be kept in (for tests and tools).
+  std::filesystem::path CacheFile(std::string_view text, std::string_view voice) const;
+
+ private:
+  std::filesystem::path cache_folder_;
+  std::map<std::string, std::shared_ptr<const Clip>, std::less<>> spoken_;
+};
+
+}  // namespace fl
