@@ -19,9 +19,12 @@ State& state() {
 
 const char* Prefix(Level level) {
   switch (level) {
-    case Level::kInfo: return "";
-    case Level::kWarning: return "warning: ";
-    case Level::kError: return "error: ";
+    case Level::kInfo:
+      return "";
+    case Level::kWarning:
+      return "warning: ";
+    case Level::kError:
+      return "error: ";
   }
   return "";
 }
@@ -50,7 +53,9 @@ void SetFile(const std::filesystem::path& file) {
   s.file.open(file, std::ios::app);
 }
 
-void SetSink(Sink sink) { state().sink = std::move(sink); }
+void SetSink(Sink sink) {
+  state().sink = std::move(sink);
+}
 
 std::filesystem::path UserDataFolder() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {

@@ -1,0 +1,41 @@
+#include "platform/core/handle.h"
+
+namespace fl {
+
+std::vector<HandleTable::Slot>& HandleTable::slots() {
+  // Never destroyed: objects may outlive static destruction at exit.
+  static auto* s = new std::vector<Slot>(1);  // slot 0 stays unused so a zeroed Id never resolves
+  return *s;
+}
+
+std::vector<std::uint32_t>& HandleTable::free_list() {
+  static auto* f = new std::vector<std::uint32_t>();
+  return *f;
+}
+
+HandleTable::Id HandleTable::Acquire(void* target) {
+  auto& s = slots();
+  auto& f = free_list();
+  std::uint32_t index;
+  if (!f.empty()) {
+    index = f.back();
+    f.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(s.size());
+    s.push_back({});
+  }
+  Slot& slot = s[index];
+  slot.target = target;
+  slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
+  return {index, slot.generation};
+}
+
+void HandleTable::Release(Id id) {
+  auto& s = slots();
+  if (id.index == 0 || id.index >= s.size() || s[id.index].generation != id.generation) return;
+  s[id.index].target = nullptr;
+  s[id.index].generation++;
+  free_list().push_back(id.index);
+}
+
+}  // namespace fl

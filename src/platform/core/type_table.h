@@ -1,0 +1,89 @@
+#pragma once
+// The registration table: for each behaviour type, its data fields (name -> member) and
+// the operations that may be called by name (button bindings, animation events, delayed
+// calls). The loader, the validator and Invoke all read this one table.
+//
+//   void Cannon::Register(TypeTable& t) {
+//     t.Type<Cannon>("Cannon").Field("range", &Cannon::range).Operation("Fire", &Cannon::Fire);
+//   }
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/field_codec.h"
+
+namespace fl {
+
+struct FieldBinding {
+  std::string name;
+  std::string expected;  // what the value must look like, for error messages
+  // Sets the member from a value; returns an error text or "".
+  std::function<std::string(Behaviour&, const nlohmann::json&, FieldContext&)> set;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::uint32_t moments = 0;
+  std::function<std::unique_ptr<Behaviour>()> create;
+  std::vector<FieldBinding> fields;
+  std::map<std::string, std::function<void(Behaviour&)>, std::less<>> operations;
+
+  const FieldBinding* FindField(std::string_view field) const;
+  // Calls an operation by name; false when the type has none of that name.
+  bool Call(Behaviour& target, std::string_view operation) const;
+};
+
+template <typename T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <typename M>
+  TypeBuilder& Field(std::string name, M T::*member) {
+    info_.fields.push_back({std::move(name), std::string(FieldCodec<M>::kExpected),
+                            [member](Behaviour& b, const nlohmann::json& v, FieldContext& ctx) {
+                              return FieldCodec<M>::Decode(v, static_cast<T&>(b).*member, ctx);
+                            }});
+    return *this;
+  }
+  TypeBuilder& Operation(std::string name, void (T::*op)()) {
+    info_.operations[std::move(name)] = [op](Behaviour& b) { (static_cast<T&>(b).*op)(); };
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+class TypeTable {
+ public:
+  static TypeTable& Get();
+
+  template <typename T>
+  TypeBuilder<T> Type(std::string name) {
+    TypeInfo& info = Insert(name, typeid(T));
+    info.moments = MomentsOf<T>();
+    info.create = [] { return std::make_unique<T>(); };
+    return TypeBuilder<T>(info);
+  }
+
+  const TypeInfo* Find(std::string_view name) const;
+  const TypeInfo* Find(std::type_index type) const;
+  std::vector<const TypeInfo*> All() const;
+
+ private:
+  TypeInfo& Insert(const std::string& name, std::type_index type);
+  std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> by_name_;
+  std::map<std::type_index, TypeInfo*> by_type_;
+};
+
+}  // namespace fl
