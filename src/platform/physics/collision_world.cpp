@@ -1,0 +1,302 @@
+#include "platform/physics/collision_world.h"
+
+#include "platform/core/log.h"
+#include "platform/physics/bullet_shape.h"
+#include "platform/physics/trigger_pair_filter.h"
+#include "platform/physics/trigger_tracker.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+#include <unordered_map>
+
+namespace fl {
+namespace {
+
+bool IsFinite(glm::vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool IsValidPose(const ColliderPose& pose) {
+  const glm::quat& r = pose.rotation;
+  const bool rotation_finite =
+      std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.z) && std::isfinite(r.w);
+  return IsFinite(pose.position) && IsFinite(pose.scale) && rotation_finite &&
+         glm::dot(r, r) > 1e-12f;
+}
+
+btVector3 ToBullet(glm::vec3 v) {
+  return btVector3(v.x, v.y, v.z);
+}
+glm::vec3 FromBullet(const btVector3& v) {
+  return glm::vec3(v.x(), v.y(), v.z());
+}
+
+struct Collider {
+  ColliderId id = kNoCollider;
+  ColliderDesc desc;
+  glm::vec3 shape_scale{0.0f};  // the scale `shape` was built for
+  std::unique_ptr<btConvexInternalShape> shape;
+  btCollisionObject object;
+  bool in_world = false;
+};
+
+ColliderId IdOf(const btCollisionObject* object) {
+  return static_cast<ColliderId>(object->getUserIndex());
+}
+
+// Nearest hit among the layers of a mask, optionally skipping triggers.
+class MaskedNearestRay final : public btCollisionWorld::ClosestRayResultCallback {
+ public:
+  MaskedNearestRay(const btVector3& from, const btVector3& to, std::uint32_t mask,
+                   TriggerHits triggers)
+      : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers) {
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & mask_) == 0) return false;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return triggers_ == TriggerHits::kInclude || object->getUserIndex2() != kTriggerMark;
+  }
+
+ private:
+  std::uint32_t mask_;
+  TriggerHits triggers_;
+};
+
+}  // namespace
+
+struct CollisionWorld::Impl {
+  TriggerPairFilter filter;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world{&dispatcher, &broadphase, &config};
+  CollisionLayers layers;
+  std::unordered_map<ColliderId, std::unique_ptr<Collider>> colliders;
+  // User values of colliders removed since the last Step, for their exit events.
+  std::unordered_map<ColliderId, std::uint64_t> departed;
+  ColliderId next_id = kNoCollider + 1;
+  TriggerTracker tracker;
+  std::vector<ColliderPair> overlapping;
+  std::vector<TriggerEvent> events;
+
+  Impl() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter); }
+
+  ~Impl() {
+    for (auto& [id, collider] : colliders) Withdraw(*collider);
+  }
+
+  Collider* Find(ColliderId id) {
+    const auto it = colliders.find(id);
+    return it == colliders.end() ? nullptr : it->second.get();
+  }
+
+  std::uint64_t UserOf(ColliderId id) const {
+    if (const auto it = colliders.find(id); it != colliders.end()) return it->second->desc.user;
+    const auto it = departed.find(id);
+    return it == departed.end() ? 0 : it->second;
+  }
+
+  void Insert(Collider& collider) {
+    const int layer = collider.desc.layer;
+    collider.object.setUserIndex2(collider.desc.trigger ? kTriggerMark : 0);
+    world.addCollisionObject(&collider.object, static_cast<int>(1u << layer),
+                             static_cast<int>(layers.Mask(layer)));
+    collider.in_world = true;
+  }
+
+  void Withdraw(Collider& collider) {
+    if (!collider.in_world) return;
+    world.removeCollisionObject(&collider.object);
+    collider.in_world = false;
+  }
+
+  // Re-enters the broadphase so that pairs are filtered again with the current flags.
+  void Refilter(Collider& collider) {
+    if (!collider.in_world) return;
+    Withdraw(collider);
+    Insert(collider);
+  }
+
+  void RebuildShape(Collider& collider, glm::vec3 scale) {
+    auto shape = MakeBulletShape(collider.desc.shape, scale);
+    collider.object.setCollisionShape(shape.get());
+    if (collider.in_world) {
+      // Cached pair algorithms may hold on to the old volume.
+      broadphase.getOverlappingPairCache()->cleanProxyFromPairs(
+          collider.object.getBroadphaseHandle(), &dispatcher);
+    }
+    collider.shape = std::move(shape);
+    collider.shape_scale = scale;
+  }
+
+  void Place(Collider& collider) {
+    const ColliderPose& pose = collider.desc.pose;
+    const glm::vec3 scale = glm::abs(pose.scale);
+    if (!collider.shape || scale != collider.shape_scale) RebuildShape(collider, scale);
+    const glm::quat rotation = glm::normalize(pose.rotation);
+    const glm::vec3 origin =
+        pose.position + rotation * (ShapeCentre(collider.desc.shape) * pose.scale);
+    collider.object.setWorldTransform(btTransform(
+        btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(origin)));
+    if (collider.in_world) world.updateSingleAabb(&collider.object);
+  }
+
+  void CollectOverlaps() {
+    world.computeOverlappingPairs();
+    // Contact points persist between steps; start afresh so only this step's geometry counts.
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+      dispatcher.getManifoldByIndexInternal(i)->clearManifold();
+    }
+    dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(),
+                                         world.getDispatchInfo(), &dispatcher);
+    overlapping.clear();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+      const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+      for (int c = 0; c < manifold->getNumContacts(); ++c) {
+        if (manifold->getContactPoint(c).getDistance() < 0.0f) {
+          overlapping.push_back({IdOf(manifold->getBody0()), IdOf(manifold->getBody1())});
+          break;
+        }
+      }
+    }
+  }
+};
+
+CollisionWorld::CollisionWorld() : impl_(std::make_unique<Impl>()) {}
+CollisionWorld::~CollisionWorld() = default;
+
+ColliderId CollisionWorld::Add(const ColliderDesc& desc) {
+  if (!CollisionLayers::IsValid(desc.layer)) {
+    log::Error("collider not created: layer {} is outside 0 ... {}", desc.layer, kLayerCount - 1);
+    return kNoCollider;
+  }
+  if (!IsValidShape(desc.shape)) {
+    log::Error("collider not created: its sizes must be finite and not negative");
+    return kNoCollider;
+  }
+  if (!IsValidPose(desc.pose)) {
+    log::Error("collider not created: its pose must be finite with a non-zero rotation");
+    return kNoCollider;
+  }
+  auto collider = std::make_unique<Collider>();
+  collider->id = impl_->next_id++;
+  collider->desc = desc;
+  collider->object.setUserIndex(static_cast<int>(collider->id));
+  collider->object.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  collider->object.setActivationState(DISABLE_DEACTIVATION);
+  impl_->Place(*collider);
+  if (desc.enabled) impl_->Insert(*collider);
+  const ColliderId id = collider->id;
+  impl_->colliders.emplace(id, std::move(collider));
+  return id;
+}
+
+bool CollisionWorld::Remove(ColliderId id) {
+  Collider* collider = impl_->Find(id);
+  if (!collider) return false;
+  impl_->Withdraw(*collider);
+  impl_->departed[id] = collider->desc.user;
+  impl_->colliders.erase(id);
+  return true;
+}
+
+bool CollisionWorld::Contains(ColliderId id) const {
+  return impl_->colliders.contains(id);
+}
+
+bool CollisionWorld::SetPose(ColliderId id, const ColliderPose& pose) {
+  Collider* collider = impl_->Find(id);
+  if (!collider || !IsValidPose(pose)) return false;
+  collider->desc.pose = pose;
+  impl_->Place(*collider);
+  return true;
+}
+
+bool CollisionWorld::SetEnabled(ColliderId id, bool enabled) {
+  Collider* collider = impl_->Find(id);
+  if (!collider) return false;
+  if (collider->desc.enabled == enabled) return true;
+  collider->desc.enabled = enabled;
+  if (enabled) {
+    impl_->Insert(*collider);
+  } else {
+    impl_->Withdraw(*collider);
+  }
+  return true;
+}
+
+bool CollisionWorld::SetTrigger(ColliderId id, bool trigger) {
+  Collider* collider = impl_->Find(id);
+  if (!collider) return false;
+  if (collider->desc.trigger == trigger) return true;
+  collider->desc.trigger = trigger;
+  impl_->Refilter(*collider);
+  return true;
+}
+
+bool CollisionWorld::SetLayer(ColliderId id, int layer) {
+  Collider* collider = impl_->Find(id);
+  if (!collider || !CollisionLayers::IsValid(layer)) return false;
+  if (collider->desc.layer == layer) return true;
+  collider->desc.layer = layer;
+  impl_->Refilter(*collider);
+  return true;
+}
+
+bool CollisionWorld::SetUser(ColliderId id, std::uint64_t user) {
+  Collider* collider = impl_->Find(id);
+  if (!collider) return false;
+  collider->desc.user = user;
+  return true;
+}
+
+const CollisionLayers& CollisionWorld::Layers() const {
+  return impl_->layers;
+}
+
+void CollisionWorld::SetLayers(const CollisionLayers& layers) {
+  if (impl_->layers == layers) return;
+  impl_->layers = layers;
+  for (auto& [id, collider] : impl_->colliders) impl_->Refilter(*collider);
+}
+
+const std::vector<TriggerEvent>& CollisionWorld::Step() {
+  impl_->CollectOverlaps();
+  impl_->tracker.Advance(impl_->overlapping, impl_->events);
+  for (auto& event : impl_->events) {
+    event.user_a = impl_->UserOf(event.a);
+    event.user_b = impl_->UserOf(event.b);
+  }
+  impl_->departed.clear();
+  return impl_->events;
+}
+
+std::optional<RayHit> CollisionWorld::RayCast(glm::vec3 origin, glm::vec3 direction,
+                                              float max_length, std::uint32_t layer_mask,
+                                              TriggerHits triggers) const {
+  const float direction_length = glm::length(direction);
+  if (!IsFinite(origin) || !std::isfinite(direction_length) || direction_length <= 0.0f ||
+      !std::isfinite(max_length) || max_length <= 0.0f) {
+    return std::nullopt;
+  }
+  const glm::vec3 end = origin + direction / direction_length * max_length;
+  MaskedNearestRay nearest(ToBullet(origin), ToBullet(end), layer_mask, triggers);
+  impl_->world.rayTest(ToBullet(origin), ToBullet(end), nearest);
+  if (!nearest.hasHit()) return std::nullopt;
+  RayHit hit;
+  hit.collider = IdOf(nearest.m_collisionObject);
+  hit.user = impl_->UserOf(hit.collider);
+  hit.point = FromBullet(nearest.m_hitPointWorld);
+  hit.distance = nearest.m_closestHitFraction * max_length;
+  hit.normal = glm::normalize(FromBullet(nearest.m_hitNormalWorld));
+  return hit;
+}
+
+}  // namespace fl
