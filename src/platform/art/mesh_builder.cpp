@@ -65,6 +65,16 @@ void MeshBuilder::Box(glm::vec3 center, glm::vec3 size, glm::vec4 color) {
 
 void MeshBuilder::Frustum(glm::vec3 from, glm::vec3 to, float fromRadius, float toRadius, int sides,
                           glm::vec4 color) {
+  Tube(from, to, fromRadius, toRadius, sides, color, true);
+}
+
+void MeshBuilder::OpenTube(glm::vec3 from, glm::vec3 to, float fromRadius, float toRadius,
+                           int sides, glm::vec4 color) {
+  Tube(from, to, fromRadius, toRadius, sides, color, false);
+}
+
+void MeshBuilder::Tube(glm::vec3 from, glm::vec3 to, float fromRadius, float toRadius, int sides,
+                       glm::vec4 color, bool closed) {
   const glm::vec3 span = to - from;
   if (glm::length(span) <= 0.0f || sides < 3) return;
   const glm::vec3 axis = glm::normalize(span);
@@ -79,11 +89,13 @@ void MeshBuilder::Frustum(glm::vec3 from, glm::vec3 to, float fromRadius, float 
     const glm::vec3 b0 = ring(to, toRadius, i), b1 = ring(to, toRadius, i + 1);
     if (toRadius > 0.0f) {
       Quad(a0, b0, b1, a1, color);
-      Triangle(to, b1, b0, color);
+      if (closed) Triangle(to, b1, b0, color);
+      if (!closed) Quad(a1, b1, b0, a0, color);
     } else {
       Triangle(a0, to, a1, color);
+      if (!closed) Triangle(a1, to, a0, color);
     }
-    if (fromRadius > 0.0f) Triangle(from, a0, a1, color);
+    if (closed && fromRadius > 0.0f) Triangle(from, a0, a1, color);
   }
 }
 

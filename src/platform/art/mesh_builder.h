@@ -16,6 +16,7 @@ class MeshBuilder {
   // Applies to every primitive added afterwards.
   void SetPlacement(const glm::mat4& placement);
   void ResetPlacement() { SetPlacement(glm::mat4(1.0f)); }
+  const glm::mat4& placement() const { return placement_; }
 
   // Normal = cross(b - a, c - a): seen from the side the normal faces, corners run clockwise.
   void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color);
@@ -31,6 +32,9 @@ class MeshBuilder {
   void Cone(glm::vec3 base, glm::vec3 apex, float radius, int sides, glm::vec4 color) {
     Frustum(base, apex, radius, 0.0f, sides, color);
   }
+  // Frustum without end caps, seen from inside as well (helmet rims, skirts).
+  void OpenTube(glm::vec3 from, glm::vec3 to, float fromRadius, float toRadius, int sides,
+                glm::vec4 color);
   // Ellipsoid of the given radii; rings >= 2, segments >= 3.
   void Sphere(glm::vec3 center, glm::vec3 radii, int segments, int rings, glm::vec4 color);
   // Upper half of an ellipsoid, open at the bottom (helmets, turrets).
@@ -49,6 +53,8 @@ class MeshBuilder {
 
  private:
   void Corner(glm::vec3 position, glm::vec3 normal, glm::vec4 color);
+  void Tube(glm::vec3 from, glm::vec3 to, float fromRadius, float toRadius, int sides,
+            glm::vec4 color, bool closed);
   void EllipsoidBand(glm::vec3 center, glm::vec3 radii, int segments, int rings, int firstRing,
                      glm::vec4 color);
 

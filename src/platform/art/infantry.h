@@ -1,0 +1,24 @@
+#pragma once
+// Soldiers of both sides. Parts: "Hips" (root, at hip height), "Torso", "Head", "ArmL",
+// "ArmR", "LegL", "LegR", and "Weapon" (child of ArmR). Arms pivot at the shoulder and hang
+// along -y, legs pivot at the hip joint; the weapon's grip is its origin and its muzzle points
+// along its +z. The soldier faces +z with the feet at y = 0 and stands about 1.8 tall.
+
+#include "platform/art/mesh.h"
+#include "platform/art/side.h"
+
+namespace fl {
+
+enum class InfantryKind {
+  kRifleman,
+  kSubmachineGunner,
+  kSniper,
+  kMachineGunner,
+  kOfficer,
+  kMedic,
+  kSergeant,  // survival: rifleman's kit with stripes and a submachine gun
+};
+
+Model BuildInfantry(Side side, InfantryKind kind);
+
+}  // namespace fl
