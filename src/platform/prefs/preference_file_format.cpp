@@ -36,13 +36,9 @@ std::optional<ParsedLine> ParseEntryLine(std::string_view line) {
   if (fields.size() != 3) return std::nullopt;
   auto key = UnescapeText(fields[0]);
   auto type = ParseTypeName(fields[1]);
-  if (!key || !type) return std::nullopt;
-  std::optional<PreferenceValue> value;
-  if (*type == PreferenceType::kString) {
-    if (auto text = UnescapeText(fields[2])) value = std::move(*text);
-  } else {
-    value = ParseValueText(*type, fields[2]);
-  }
+  auto text = UnescapeText(fields[2]);
+  if (!key || !type || !text) return std::nullopt;
+  auto value = ParseValueText(*type, *text);
   if (!value) return std::nullopt;
   return ParsedLine{std::move(*key), std::move(*value)};
 }
@@ -62,9 +58,8 @@ std::optional<long> ParseEndLine(std::string_view line) {
 std::string FormatPreferenceFile(const PreferenceMap& entries) {
   std::string text = fmt::format("{}\n", kHeader);
   for (const auto& [key, value] : entries) {
-    std::string value_text = ValueText(value);
-    if (TypeOf(value) == PreferenceType::kString) value_text = EscapeText(value_text);
-    text += fmt::format("{}\t{}\t{}\n", EscapeText(key), TypeName(TypeOf(value)), value_text);
+    text += fmt::format("{}\t{}\t{}\n", EscapeText(key), TypeName(TypeOf(value)),
+                        EscapeText(ValueText(value)));
   }
   text += fmt::format("{}\t{}\n", kEndTag, entries.size());
   return text;

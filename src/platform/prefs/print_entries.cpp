@@ -8,9 +8,8 @@ namespace fl {
 
 void PrintEntries(const PreferenceStore& store, std::FILE* out) {
   for (const auto& entry : store.Entries()) {
-    const std::string value =
-        entry.type == PreferenceType::kString ? EscapeText(entry.text) : entry.text;
-    fmt::print(out, "{}\t{}\t{}\n", EscapeText(entry.key), TypeName(entry.type), value);
+    fmt::print(out, "{}\t{}\t{}\n", EscapeText(entry.key), TypeName(entry.type),
+               EscapeText(entry.text));
   }
 }
 
