@@ -195,6 +195,10 @@ const SequenceCase kSequences[] = {
        {"stay T2 U3", "exit T1 U4", "exit T2 U2"}}}},
 };
 
+void PrintTo(const SequenceCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
 class TriggerSequence : public testing::TestWithParam<SequenceCase> {};
 
 TEST_P(TriggerSequence, ReportsScriptedEvents) {
