@@ -7,10 +7,10 @@
 namespace fl {
 namespace {
 
-using testing::CapturedLog;
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
+using prefs_testing::CapturedLog;
+using prefs_testing::ReadFile;
+using prefs_testing::TempFolder;
+using prefs_testing::WriteFile;
 
 const std::string kHeader = "frontline44 preferences 1\n";
 const std::string kAlpha = "alpha\tint\t1\n";

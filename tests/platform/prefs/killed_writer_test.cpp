@@ -40,8 +40,8 @@ void FillGeneration(PreferenceStore& store, int generation) {
 }
 
 TEST(KilledWriterTest, FileIsAlwaysACompleteSavedState) {
-  testing::TempFolder folder;
-  testing::CapturedLog log;
+  prefs_testing::TempFolder folder;
+  prefs_testing::CapturedLog log;
   const auto path = folder / "prefs.txt";
   int last_generation = 0;
 

@@ -13,8 +13,8 @@
 namespace fl {
 namespace {
 
-using testing::CapturedLog;
-using testing::TempFolder;
+using prefs_testing::CapturedLog;
+using prefs_testing::TempFolder;
 
 struct TypedCase {
   const char* name;
@@ -165,7 +165,7 @@ TEST(PreferenceStoreTest, WritesOnlyWhatChanged) {
 TEST(PreferenceStoreTest, FailedWriteIsReportedAndRetried) {
   TempFolder folder;
   CapturedLog log;
-  testing::WriteFile(folder / "blocker", "a file where the folder should be");
+  prefs_testing::WriteFile(folder / "blocker", "a file where the folder should be");
 
   auto store = PreferenceStore::Open(folder / "blocker/prefs.txt");
   store.SetInt("money", 1);
@@ -184,13 +184,13 @@ TEST(PreferenceStoreTest, FileThatCannotBeReadIsNeverReplaced) {
   CapturedLog log;
   const auto path = folder / "prefs.txt";
   std::filesystem::create_directory(path);  // reading a folder fails like an unreadable file
-  testing::WriteFile(path / "inside", "kept");
+  prefs_testing::WriteFile(path / "inside", "kept");
 
   auto store = PreferenceStore::Open(path);
   EXPECT_EQ(log.warnings().size(), 1u);
   store.SetInt("money", 1);
   EXPECT_FALSE(store.Flush());
-  EXPECT_EQ(testing::ReadFile(path / "inside"), "kept");
+  EXPECT_EQ(prefs_testing::ReadFile(path / "inside"), "kept");
 }
 
 TEST(PreferenceStoreTest, DefaultPathIsInTheUserDataFolder) {

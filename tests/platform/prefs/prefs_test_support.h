@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace fl::testing {
+namespace fl::prefs_testing {
 
 class TempFolder {
  public:
@@ -71,4 +71,4 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-}  // namespace fl::testing
+}  // namespace fl::prefs_testing

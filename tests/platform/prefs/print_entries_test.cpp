@@ -22,7 +22,7 @@ std::string Printed(const PreferenceStore& store) {
 }
 
 TEST(PrintEntriesTest, OneLinePerEntrySortedByKey) {
-  testing::TempFolder folder;
+  prefs_testing::TempFolder folder;
   auto store = PreferenceStore::Open(folder / "prefs.txt");
   EXPECT_EQ(Printed(store), "");
 
