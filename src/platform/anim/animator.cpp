@@ -1,0 +1,254 @@
+#include "platform/anim/animator.h"
+
+#include "platform/core/log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fl {
+
+std::optional<Animator> Animator::Create(std::shared_ptr<const AnimationSet> set,
+                                         std::string_view controller) {
+  const auto found = set->controllers.find(controller);
+  if (found == set->controllers.end()) {
+    log::Error("animation: no controller named \"{}\"", controller);
+    return std::nullopt;
+  }
+  const ControllerDefinition& definition = found->second;
+  return Animator(std::move(set), definition);
+}
+
+Animator::Animator(std::shared_ptr<const AnimationSet> set, const ControllerDefinition& controller)
+    : set_(std::move(set)), controller_(&controller) {
+  for (const ParameterDefinition& parameter : controller.parameters) {
+    parameters_.push_back(parameter.default_value);
+  }
+  for (const LayerDefinition& layer : controller.layers) {
+    LayerPlayback& playback = layers_.emplace_back();
+    playback.current.state = layer.default_state;
+    playback.weight = layer.weight;
+  }
+}
+
+void Animator::SetRestPose(Pose rest) {
+  rest_ = std::move(rest);
+  pose_ = rest_;
+}
+
+std::optional<std::size_t> Animator::ParameterOf(std::string_view name, ParameterKind kind) const {
+  const std::optional<int> index = controller_->FindParameter(name);
+  if (!index || controller_->parameters[static_cast<std::size_t>(*index)].kind != kind) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(*index);
+}
+
+bool Animator::SetBool(std::string_view name, bool value) {
+  const auto index = ParameterOf(name, ParameterKind::kBool);
+  if (index) parameters_[*index] = value ? 1.0f : 0.0f;
+  return index.has_value();
+}
+
+bool Animator::SetInt(std::string_view name, int value) {
+  const auto index = ParameterOf(name, ParameterKind::kInt);
+  if (index) parameters_[*index] = static_cast<float>(value);
+  return index.has_value();
+}
+
+bool Animator::SetFloat(std::string_view name, float value) {
+  const auto index = ParameterOf(name, ParameterKind::kFloat);
+  if (index) parameters_[*index] = value;
+  return index.has_value();
+}
+
+bool Animator::SetTrigger(std::string_view name) {
+  const auto index = ParameterOf(name, ParameterKind::kTrigger);
+  if (index) parameters_[*index] = 1.0f;
+  return index.has_value();
+}
+
+bool Animator::ResetTrigger(std::string_view name) {
+  const auto index = ParameterOf(name, ParameterKind::kTrigger);
+  if (index) parameters_[*index] = 0.0f;
+  return index.has_value();
+}
+
+std::optional<float> Animator::Parameter(std::string_view name) const {
+  const std::optional<int> index = controller_->FindParameter(name);
+  if (!index) return std::nullopt;
+  return parameters_[static_cast<std::size_t>(*index)];
+}
+
+bool Animator::Play(std::string_view state, int layer) {
+  if (layer < 0 || layer >= LayerCount()) return false;
+  const std::vector<StateDefinition>& states = LayerOf(layer).states;
+  const auto found = std::find_if(states.begin(), states.end(),
+                                  [&](const StateDefinition& s) { return s.name == state; });
+  if (found == states.end()) return false;
+  LayerPlayback& playback = layers_[static_cast<std::size_t>(layer)];
+  playback.current = Playback{static_cast<int>(found - states.begin())};
+  playback.fading_from.reset();
+  return true;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+  if (layer < 0 || layer >= LayerCount()) return;
+  layers_[static_cast<std::size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+std::string_view Animator::CurrentState(int layer) const {
+  if (layer < 0 || layer >= LayerCount()) return {};
+  const int state = layers_[static_cast<std::size_t>(layer)].current.state;
+  return LayerOf(layer).states[static_cast<std::size_t>(state)].name;
+}
+
+float Animator::NormalizedTime(int layer) const {
+  if (layer < 0 || layer >= LayerCount()) return 0.0f;
+  const Playback& playback = layers_[static_cast<std::size_t>(layer)].current;
+  const AnimationClip* clip = ClipOf(layer, playback.state);
+  return static_cast<float>(clip ? playback.time / clip->length : playback.time);
+}
+
+std::vector<AnimationEvent> Animator::Advance(float dt) {
+  std::vector<AnimationEvent> events;
+  if (!enabled_) return events;
+  Pose pose = rest_;
+  for (int layer = 0; layer < LayerCount(); ++layer) {
+    TakeTransition(layer);
+    MoveTime(layer, dt, events);
+    BlendLayer(layer, pose);
+  }
+  pose_ = std::move(pose);
+  return events;
+}
+
+bool Animator::Holds(const TransitionCondition& condition) const {
+  const float value = parameters_[static_cast<std::size_t>(condition.parameter)];
+  switch (condition.test) {
+    case ConditionTest::kEquals:
+      return value == condition.value;
+    case ConditionTest::kGreater:
+      return value > condition.value;
+    case ConditionTest::kLess:
+      return value < condition.value;
+    case ConditionTest::kTriggerSet:
+      return value != 0.0f;
+  }
+  return false;
+}
+
+void Animator::TakeTransition(int layer) {
+  LayerPlayback& playback = layers_[static_cast<std::size_t>(layer)];
+  for (const TransitionDefinition& transition : LayerOf(layer).transitions) {
+    if (transition.from ? *transition.from != playback.current.state
+                        : transition.to == playback.current.state) {
+      continue;
+    }
+    if (transition.exit_time && NormalizedTime(layer) < *transition.exit_time) continue;
+    if (!std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                     [&](const TransitionCondition& c) { return Holds(c); })) {
+      continue;
+    }
+    for (const TransitionCondition& condition : transition.conditions) {
+      if (condition.test == ConditionTest::kTriggerSet) {
+        parameters_[static_cast<std::size_t>(condition.parameter)] = 0.0f;
+      }
+    }
+    playback.fading_from.reset();
+    if (transition.blend > 0.0f) {
+      playback.fading_from = playback.current;
+      playback.fade_elapsed = 0.0f;
+      playback.fade_duration = transition.blend;
+    }
+    playback.current = Playback{transition.to};
+    return;
+  }
+}
+
+void Animator::MoveTime(int layer, float dt, std::vector<AnimationEvent>& events) {
+  LayerPlayback& playback = layers_[static_cast<std::size_t>(layer)];
+  const auto speed_of = [&](const Playback& p) {
+    return static_cast<double>(dt) * LayerOf(layer).states[static_cast<std::size_t>(p.state)].speed;
+  };
+  Playback& current = playback.current;
+  const double to = current.time + speed_of(current);
+  CollectEvents(layer, current, to, events);
+  current.time = to;
+  current.started = true;
+  if (playback.fading_from) {
+    playback.fading_from->time += speed_of(*playback.fading_from);
+    playback.fade_elapsed += dt;
+    if (playback.fade_elapsed >= playback.fade_duration) playback.fading_from.reset();
+  }
+}
+
+void Animator::CollectEvents(int layer, const Playback& playback, double to,
+                             std::vector<AnimationEvent>& events) const {
+  const AnimationClip* clip = ClipOf(layer, playback.state);
+  if (!clip || clip->events.empty()) return;
+  const double from = playback.time;
+  const double length = clip->length;
+  const auto crossed = [&](double t) {
+    return (playback.started ? t > from : t >= from) && t <= to;
+  };
+  const auto fire = [&](const ClipEvent& event) {
+    events.push_back({event.operation, layer,
+                      LayerOf(layer).states[static_cast<std::size_t>(playback.state)].name});
+  };
+  if (!clip->looping) {
+    for (const ClipEvent& event : clip->events) {
+      if (crossed(event.time)) fire(event);
+    }
+    return;
+  }
+  const double first_pass = std::floor(from / length);
+  const double last_pass = std::floor(to / length);
+  for (double pass = first_pass; pass <= last_pass; pass += 1.0) {
+    for (const ClipEvent& event : clip->events) {
+      if (crossed(pass * length + event.time)) fire(event);
+    }
+  }
+}
+
+void Animator::ApplyState(int layer, const Playback& playback, Pose& pose) const {
+  const AnimationClip* clip = ClipOf(layer, playback.state);
+  if (!clip) return;
+  double time = playback.time;
+  if (clip->looping) time = std::fmod(time, static_cast<double>(clip->length));
+  clip->Apply(static_cast<float>(time), pose);
+}
+
+void Animator::BlendLayer(int layer, Pose& pose) const {
+  const LayerPlayback& playback = layers_[static_cast<std::size_t>(layer)];
+  Pose layer_pose = pose;
+  ApplyState(layer, playback.current, layer_pose);
+  if (playback.fading_from) {
+    Pose from = pose;
+    ApplyState(layer, *playback.fading_from, from);
+    const float progress = playback.fade_elapsed / playback.fade_duration;
+    for (auto& [part, transform] : layer_pose) {
+      const auto old = from.find(part);
+      if (old != from.end()) transform = Mix(old->second, transform, progress);
+    }
+    for (const auto& [part, transform] : from) {
+      if (!layer_pose.contains(part)) layer_pose[part] = Mix(transform, PartTransform{}, progress);
+    }
+  }
+  for (const auto& [part, transform] : layer_pose) {
+    PartTransform& below = pose[part];
+    below = Mix(below, transform, playback.weight);
+  }
+}
+
+const AnimationClip* Animator::ClipOf(int layer, int state) const {
+  const std::string& clip = LayerOf(layer).states[static_cast<std::size_t>(state)].clip;
+  if (clip.empty()) return nullptr;
+  const auto found = set_->clips.find(clip);
+  return found == set_->clips.end() ? nullptr : &found->second;
+}
+
+const LayerDefinition& Animator::LayerOf(int layer) const {
+  return controller_->layers[static_cast<std::size_t>(layer)];
+}
+
+}  // namespace fl

@@ -1,0 +1,16 @@
+#include "platform/anim/part_transform.h"
+
+namespace fl {
+
+PartTransform Mix(const PartTransform& a, const PartTransform& b, float t) {
+  return {glm::mix(a.position, b.position, t), glm::slerp(a.rotation, b.rotation, t),
+          glm::mix(a.scale, b.scale, t)};
+}
+
+glm::quat RotationFromEulerDegrees(const glm::vec3& degrees) {
+  const glm::vec3 r = glm::radians(degrees);
+  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+}  // namespace fl

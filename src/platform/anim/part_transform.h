@@ -1,0 +1,26 @@
+#pragma once
+// Local transform of one named part of a model, and a pose: such transforms by part name.
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <map>
+#include <string>
+
+namespace fl {
+
+struct PartTransform {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+};
+
+using Pose = std::map<std::string, PartTransform, std::less<>>;
+
+// Linear blend of position and scale, spherical blend of rotation; t = 0 gives a, 1 gives b.
+PartTransform Mix(const PartTransform& a, const PartTransform& b, float t);
+
+// Rotation from Euler angles in degrees, applied z, then x, then y.
+glm::quat RotationFromEulerDegrees(const glm::vec3& degrees);
+
+}  // namespace fl
