@@ -1,0 +1,42 @@
+#pragma once
+// Groups a frame's mesh instances by mesh and texture so that each group is one instanced draw.
+
+#include "platform/render/frame.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace fl {
+
+// One instance as the vertex shader reads it.
+struct InstanceData {
+  glm::mat4 model;
+  glm::vec4 tint;
+};
+
+struct InstanceBatch {
+  MeshId mesh;
+  TextureId texture;
+  std::uint32_t first;  // index into Instances()
+  std::uint32_t count;
+};
+
+class InstanceBatcher {
+ public:
+  // Keeps the instances whose layer bit is in layerMask; batches come in first-seen order.
+  void Build(const std::vector<MeshInstance>& instances, std::uint32_t layerMask);
+
+  const std::vector<InstanceData>& Instances() const { return instances_; }
+  const std::vector<InstanceBatch>& Batches() const { return batches_; }
+
+ private:
+  std::vector<InstanceData> instances_;
+  std::vector<InstanceBatch> batches_;
+  std::vector<std::uint32_t> batchOfInstance_;
+  std::unordered_map<std::uint64_t, std::uint32_t> batchOfKey_;
+};
+
+}  // namespace fl
