@@ -185,7 +185,7 @@ SynthLayer ReadLayer(const Json& json, const std::string& path, std::size_t inde
   r.Number("drive", layer.drive, 0.0f, 20.0f);
   r.Number("tremolo_rate", layer.tremolo_rate, 0.0f, 200.0f);
   r.Number("tremolo_depth", layer.tremolo_depth, 0.0f, 1.0f);
-  r.Number("tempo", layer.tempo, 20.0f, 400.0f);
+  r.Number("tempo", layer.tempo, 20.0f, 2000.0f);
   ReadNotes(r, layer.notes, error);
   float seed = static_cast<float>(layer.seed);
   r.Number("seed", seed, 1.0f, 1e6f);

@@ -1,0 +1,79 @@
+#include "platform/audio/speech_synthesizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/audio/speech_voices.h"
+#include "platform/audio/wav_file.h"
+
+namespace fl {
+namespace {
+
+float Rms(const Clip& clip) {
+  double energy = 0.0;
+  for (float s : clip.Samples()) energy += static_cast<double>(s) * s;
+  return clip.Samples().empty() ? 0.0f
+                                : static_cast<float>(std::sqrt(energy / clip.Samples().size()));
+}
+
+TEST(Speech, EveryLanguageSpeaks) {
+  const std::pair<const char*, const char*> phrases[] = {
+      {"en", "Forward, men!"},
+      {"fr", "En avant, soldats !"},
+      {"de", "Vorwärts, Männer!"},
+      {"pl", "Naprzód, żołnierze!"},
+      {"es", "¡Adelante, soldados!"},
+      {"it", "Avanti, soldati!"},
+      {"ja", "ぜんしん せよ"},
+      {"cs", "Vpřed, vojáci!"},
+      {"ko", "전진하라"},
+      {"zh", "前进"},
+      {"hi", "आगे बढ़ो"},
+      {"ar", "إلى الأمام"},
+      {"tr", "İleri, askerler!"},
+      {"ru", "Вперёд, солдаты!"},
+  };
+  SpeechSynthesizer speech;
+  for (const auto& [language, text] : phrases) {
+    const auto clip = speech.Speak(text, language);
+    ASSERT_TRUE(clip) << language << ": " << clip.Error();
+    EXPECT_GT(clip.Value()->DurationSeconds(), 0.2f) << language;
+    EXPECT_GT(Rms(*clip.Value()), 0.02f) << language;
+  }
+  EXPECT_FALSE(speech.Speak("Hello", "xx"));
+  EXPECT_FALSE(SpeechVoiceFor("EN"));
+}
+
+TEST(Speech, CachesOnDiskAndRecoversFromABadCacheFile) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("fl-speech-cache-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  const auto first = SpeechSynthesizer(folder).Speak("Hold the line", "en");
+  ASSERT_TRUE(first) << first.Error();
+  SpeechSynthesizer later(folder);
+  const auto file = later.CacheFile("Hold the line", "en");
+  ASSERT_TRUE(std::filesystem::exists(file));
+
+  // A later run takes the clip from the file rather than speaking again.
+  const Clip marker(1, 8000, std::vector<float>(8, 0.25f));
+  ASSERT_TRUE(SaveWav(file, marker, WavEncoding::kFloat32));
+  const auto cached = later.Speak("Hold the line", "en");
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(cached.Value()->Frames(), 8u);
+  EXPECT_EQ(later.Speak("Hold the line", "en").Value(), cached.Value());  // and keeps it in memory
+
+  // A damaged file is spoken again and replaced.
+  std::ofstream(file, std::ios::trunc) << "RIFF garbage";
+  const auto respoken = SpeechSynthesizer(folder).Speak("Hold the line", "en");
+  ASSERT_TRUE(respoken);
+  EXPECT_NEAR(static_cast<double>(respoken.Value()->Frames()),
+              static_cast<double>(first.Value()->Frames()), first.Value()->Frames() * 0.05);
+  EXPECT_TRUE(LoadWav(file));
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace fl
