@@ -1,5 +1,7 @@
 #include "platform/render/model_icon.h"
 
+#include "platform/art/model_parts.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -14,38 +16,21 @@ constexpr float kFovDegrees = 30.0f;
 
 }  // namespace
 
-std::vector<glm::mat4> RestPoseMatrices(const Model& model) {
-  std::vector<glm::mat4> world(model.parts.size(), glm::mat4(1.0f));
-  for (std::size_t i = 0; i < model.parts.size(); ++i) {
-    const ModelPart& part = model.parts[i];
-    const glm::mat4 local = glm::translate(glm::mat4(1.0f), part.position) *
-                            glm::mat4_cast(part.rotation) * glm::scale(glm::mat4(1.0f), part.scale);
-    const bool hasParent = part.parent >= 0 && std::size_t(part.parent) < i;
-    world[i] = hasParent ? world[std::size_t(part.parent)] * local : local;
-  }
-  return world;
-}
-
 Image RenderModelIcon(Renderer& renderer, const Model& model, int size) {
   Frame frame;
-  const std::vector<glm::mat4> world = RestPoseMatrices(model);
-  glm::vec3 low(INFINITY), high(-INFINITY);
+  const std::vector<glm::mat4> world = PartMatrices(model);
   std::vector<MeshId> uploaded;
   for (std::size_t i = 0; i < model.parts.size(); ++i) {
     const MeshId id = renderer.UploadMesh(model.parts[i].mesh);
     if (id == MeshId::kNone) continue;
     uploaded.push_back(id);
     frame.meshes.push_back({.mesh = id, .model = world[i]});
-    for (const Vertex& vertex : model.parts[i].mesh.vertices) {
-      const glm::vec3 p = glm::vec3(world[i] * glm::vec4(vertex.position, 1.0f));
-      low = glm::min(low, p);
-      high = glm::max(high, p);
-    }
   }
   if (uploaded.empty()) return Image::Filled(size, size, {0, 0, 0, 0});
 
-  const glm::vec3 centre = (low + high) * 0.5f;
-  const float radius = std::max(glm::length(high - low) * 0.5f, 1e-3f);
+  const Bounds bounds = ModelBounds(model);
+  const glm::vec3 centre = (bounds.min + bounds.max) * 0.5f;
+  const float radius = std::max(glm::length(bounds.Size()) * 0.5f, 1e-3f);
   const float distance = radius / std::sin(glm::radians(kFovDegrees * 0.5f));
   CameraView camera;
   camera.rotation = glm::angleAxis(glm::radians(kYawDegrees), glm::vec3(0, 1, 0)) *
