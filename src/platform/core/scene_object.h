@@ -31,6 +31,7 @@ class SceneObject : public Tracked {
   bool HasTag(std::string_view tag) const { return Tags::Name(tag_) == tag; }
   // Unknown tags are refused with a log line; the tag stays as it was.
   bool set_tag(std::string_view tag);
+  void set_tag_id(TagId id) { tag_ = id; }
 
   int layer() const { return layer_; }
   void set_layer(int layer);

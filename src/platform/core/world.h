@@ -124,6 +124,10 @@ class World {
     scene_name_ = std::move(name);
     scene_index_ = index;
   }
+  // Asks the program to end after this frame (the window closed, the player quit).
+  void RequestQuit(std::string reason) { quit_reason_ = std::move(reason); }
+  const std::optional<std::string>& quit_reason() const { return quit_reason_; }
+
   // Removes every object not kept across loads, now.
   void ClearScene();
 
@@ -199,6 +203,7 @@ class World {
   SceneLoader scene_loader_;
   std::string scene_name_;
   int scene_index_ = -1;
+  std::optional<std::string> quit_reason_;
   std::vector<std::unique_ptr<WorldService>> services_;
   std::map<std::type_index, WorldService*> services_by_type_;
   World* previous_ = nullptr;

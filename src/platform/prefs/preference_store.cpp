@@ -24,6 +24,7 @@ std::filesystem::path PreferenceStore::DefaultPath() {
 
 PreferenceStore PreferenceStore::Open(std::filesystem::path path) {
   PreferenceStore store(std::move(path));
+  if (store.path_.empty()) return store;  // kept in memory only
   std::string error;
   const auto bytes = ReadWholeFile(store.path_, error);
   if (!bytes) {
@@ -131,6 +132,10 @@ std::vector<PreferenceEntry> PreferenceStore::Entries() const {
 
 bool PreferenceStore::Flush() {
   if (!dirty_) return true;
+  if (path_.empty()) {
+    dirty_ = false;
+    return true;
+  }
   const std::string file = path_.string();
   if (!write_refusal_.empty()) {
     log::Warning("preferences not saved to {}: {}", file, write_refusal_);

@@ -1,0 +1,26 @@
+#include "platform/app/options.h"
+
+namespace fl {
+
+void AddPlatformOptions(CLI::App& cli, Options& o) {
+  cli.add_flag("--headless", o.headless, "Run the simulation with no window, GPU or sound device");
+  cli.add_option("--scene", o.scene, "Scene to start in, by name or build index");
+  cli.add_option("--seconds", o.seconds, "Stop after this many seconds of simulated time")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+  cli.add_option("--dt", o.dt, "Frame time of a headless run in seconds")
+      ->check(CLI::Range(0.0001, 1.0));
+  cli.add_option("--seed", o.seed, "Seed of the random generator");
+  cli.add_option("--prefs", o.prefs, "Preference file to use");
+  cli.add_option("--data", o.data, "Data folder")->check(CLI::ExistingDirectory);
+  cli.add_option("--report", o.report, "Write a JSON report at exit to FILE, or - for stdout");
+  cli.add_flag("--print-prefs", o.print_prefs, "Print every preference entry and exit");
+  cli.add_option("--input", o.input, "Replay scripted input from FILE")->check(CLI::ExistingFile);
+  cli.add_option("--window", o.window, "Window size as WxH");
+  cli.add_option("--screenshot", o.screenshot,
+                 "Write a PNG of the frame at FILE[@SECONDS] and exit");
+  cli.add_option("--screen-size", o.screen_width, "Screen width a headless run reports")
+      ->check(CLI::Range(320, 16384));
+}
+
+}  // namespace fl

@@ -1,0 +1,380 @@
+#include "platform/data/resource_store.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/log.h"
+#include "platform/core/tags.h"
+#include "platform/data/text_table.h"
+
+namespace fl {
+namespace fs = std::filesystem;
+namespace {
+
+ResourceStore* g_store = nullptr;
+
+void StampFile(nlohmann::json& spec, const std::string& file) {
+  if (!spec.is_object()) return;
+  if (!spec.contains("$file")) spec["$file"] = file;
+  if (auto it = spec.find("children"); it != spec.end() && it->is_array()) {
+    for (auto& c : *it) StampFile(c, file);
+  }
+}
+
+bool FileBacked(const fs::path& folder, std::string_view name,
+                std::initializer_list<const char*> extensions) {
+  if (name.find("..") != std::string_view::npos) return false;
+  for (const char* ext : extensions) {
+    std::error_code ec;
+    if (fs::is_regular_file(folder / (std::string(name) + ext), ec)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ResourceStore::ResourceStore(fs::path data_folder) : folder_(std::move(data_folder)) {
+  const fs::path root = folder_;
+  RegisterAssetKind("sound", [root](std::string_view n) {
+    return FileBacked(root / "sounds", n, {".json", ".wav"});
+  });
+  RegisterAssetKind(
+      "effect", [root](std::string_view n) { return FileBacked(root / "effects", n, {".json"}); });
+  RegisterAssetKind("animation", [root](std::string_view n) {
+    return FileBacked(root / "animations", n, {".json"});
+  });
+  RegisterAssetKind(
+      "picture", [root](std::string_view n) { return FileBacked(root / "pictures", n, {".png"}); });
+  IndexTemplates();
+}
+
+ResourceStore& ResourceStore::Current() {
+  return *g_store;
+}
+bool ResourceStore::HasCurrent() {
+  return g_store != nullptr;
+}
+void ResourceStore::SetCurrent(ResourceStore* store) {
+  g_store = store;
+}
+
+std::string ResourceStore::RelativeName(const fs::path& file) const {
+  std::error_code ec;
+  fs::path rel = fs::relative(file, folder_, ec);
+  return (ec || rel.empty()) ? file.string() : (fs::path("data") / rel).string();
+}
+
+std::optional<nlohmann::json> ResourceStore::ReadJson(const fs::path& file,
+                                                      LoadErrors& errors) const {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    errors.push_back({RelativeName(file), "", "", "", "cannot be read"});
+    return std::nullopt;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  auto parsed = nlohmann::json::parse(buffer.str(), nullptr, false);
+  if (parsed.is_discarded()) {
+    // Parse again with exceptions only to learn where it broke.
+    std::string where = "not valid JSON";
+    try {
+      const auto strict = nlohmann::json::parse(buffer.str());
+      (void)strict;
+    } catch (const nlohmann::json::parse_error& e) {
+      where = std::string("not valid JSON (") + e.what() + ")";
+    }
+    errors.push_back({RelativeName(file), "", "", "", where});
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+bool ResourceStore::LoadProject(LoadErrors& errors) {
+  const std::size_t before = errors.size();
+  errors.insert(errors.end(), index_errors_.begin(), index_errors_.end());
+  const fs::path project = folder_ / "project.json";
+  std::error_code ec;
+  if (fs::exists(project, ec)) {
+    if (auto json = ReadJson(project, errors)) {
+      if (auto tags = json->find("tags"); tags != json->end()) {
+        for (const auto& t : *tags) {
+          if (t.is_string()) {
+            Tags::Add(t.get<std::string>());
+          } else {
+            errors.push_back({RelativeName(project), "", "", "tags", "expected tag names"});
+          }
+        }
+      }
+      if (auto layers = json->find("layers"); layers != json->end() && layers->is_object()) {
+        for (const auto& [key, value] : layers->items()) {
+          char* end = nullptr;
+          const long index = std::strtol(key.c_str(), &end, 10);
+          if (*end != '\0' || index < 0 || index >= Layers::kCount || !value.is_string()) {
+            errors.push_back({RelativeName(project), "", "", "layers." + key,
+                              "expected \"0\" … \"31\" mapped to a name"});
+            continue;
+          }
+          Layers::SetName(static_cast<int>(index), value.get<std::string>());
+        }
+      }
+    }
+  }
+  const fs::path build = folder_ / "scenes" / "build.json";
+  if (auto json = ReadJson(build, errors)) {
+    auto scenes = json->find("scenes");
+    if (scenes == json->end() || !scenes->is_array()) {
+      errors.push_back({RelativeName(build), "", "", "scenes", "expected an array of scene names"});
+    } else {
+      build_list_.clear();
+      for (const auto& s : *scenes) {
+        if (!s.is_string() || !fs::exists(folder_ / "scenes" / (s.get<std::string>() + ".json"))) {
+          errors.push_back(
+              {RelativeName(build), "", "", "scenes", "no scene file for " + DescribeJson(s)});
+          continue;
+        }
+        build_list_.push_back(s.get<std::string>());
+      }
+    }
+  }
+  return errors.size() == before;
+}
+
+std::optional<int> ResourceStore::SceneIndex(std::string_view name) const {
+  for (std::size_t i = 0; i < build_list_.size(); ++i) {
+    if (build_list_[i] == name) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ResourceStore::SceneName(int index) const {
+  if (index < 0 || index >= static_cast<int>(build_list_.size())) return std::nullopt;
+  return build_list_[index];
+}
+
+std::vector<std::string> ResourceStore::AllSceneNames() const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder_ / "scenes", ec)) {
+    if (entry.path().extension() == ".json" && entry.path().stem() != "build") {
+      names.push_back(entry.path().stem().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> ResourceStore::AllTemplateNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, file] : template_files_) names.push_back(name);
+  return names;
+}
+
+void ResourceStore::IndexTemplates() {
+  std::error_code ec;
+  const fs::path root = folder_ / "templates";
+  if (!fs::is_directory(root, ec)) return;
+  std::vector<fs::path> files;
+  for (auto it = fs::recursive_directory_iterator(root, ec);
+       it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->path().extension() == ".json") files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& f : files) {
+    const std::string name = f.stem().string();
+    auto [it, inserted] = template_files_.emplace(name, f);
+    if (!inserted) {
+      index_errors_.push_back({RelativeName(f), "", "", "",
+                               "template name \"" + name + "\" is also used by " +
+                                   RelativeName(it->second) + "; template names must be unique"});
+    }
+  }
+}
+
+bool ResourceStore::TemplateExists(std::string_view name) const {
+  return template_files_.contains(name);
+}
+
+const nlohmann::json* ResourceStore::ExpandedTemplate(std::string_view name, LoadErrors& errors) {
+  std::vector<std::string> chain;
+  return ExpandTemplateChain(name, errors, chain);
+}
+
+const nlohmann::json* ResourceStore::ExpandTemplateChain(std::string_view name, LoadErrors& errors,
+                                                         std::vector<std::string>& chain) {
+  if (auto it = expanded_templates_.find(name); it != expanded_templates_.end()) return &it->second;
+  for (const auto& c : chain) {
+    if (c == name) {
+      std::string cycle;
+      for (const auto& link : chain) cycle += link + " -> ";
+      errors.push_back({"", "", "", "",
+                        "template \"" + std::string(name) + "\" takes part in a cycle: " + cycle +
+                            std::string(name)});
+      return nullptr;
+    }
+  }
+  if (broken_templates_.contains(name)) return nullptr;
+  auto file_it = template_files_.find(name);
+  if (file_it == template_files_.end()) {
+    errors.push_back({"", "", "", "", "no template named \"" + std::string(name) + "\""});
+    return nullptr;
+  }
+  const std::string file = RelativeName(file_it->second);
+  auto json = ReadJson(file_it->second, errors);
+  if (!json) {
+    broken_templates_.emplace(name);
+    return nullptr;
+  }
+  if (!json->is_object() || !json->contains("object") || !(*json)["object"].is_object()) {
+    errors.push_back(
+        {file, "", "", "", "expected {\"object\": {...}} with an optional \"parent\""});
+    broken_templates_.emplace(name);
+    return nullptr;
+  }
+  for (const auto& [key, value] : json->items()) {
+    if (key != "object" && key != "parent" && key != "about") {
+      errors.push_back(
+          {file, "", "", "", "unknown key \"" + key + "\" (expected object, parent, about)"});
+    }
+  }
+  nlohmann::json spec = (*json)["object"];
+  StampFile(spec, file);
+  if (!spec.contains("name")) spec["name"] = std::string(name);
+  chain.emplace_back(name);
+  if (auto parent = json->find("parent"); parent != json->end()) {
+    if (!parent->is_string()) {
+      errors.push_back({file, "", "", "parent", "expected a template name"});
+      chain.pop_back();
+      broken_templates_.emplace(name);
+      return nullptr;
+    }
+    const nlohmann::json* base = ExpandTemplateChain(parent->get<std::string>(), errors, chain);
+    if (!base) {
+      errors.push_back({file, "", "", "parent",
+                        "parent template \"" + parent->get<std::string>() + "\" of \"" +
+                            std::string(name) + "\" cannot be used"});
+      chain.pop_back();
+      broken_templates_.emplace(name);
+      return nullptr;
+    }
+    nlohmann::json merged = MergeSpecs(*base, spec);
+    merged["$file"] = file;
+    spec = std::move(merged);
+  }
+  spec = ExpandSpec(std::move(spec), file, errors, chain);
+  chain.pop_back();
+  return &expanded_templates_.emplace(std::string(name), std::move(spec)).first->second;
+}
+
+nlohmann::json ResourceStore::ExpandSpec(nlohmann::json spec, const std::string& file,
+                                         LoadErrors& errors, std::vector<std::string>& chain) {
+  if (!spec.is_object()) return spec;
+  StampFile(spec, file);
+  if (auto t = spec.find("template"); t != spec.end()) {
+    if (!t->is_string()) {
+      errors.push_back({file, spec.value("name", ""), "", "template", "expected a template name"});
+      spec.erase("template");
+    } else {
+      const std::string template_name = t->get<std::string>();
+      spec.erase("template");
+      if (const nlohmann::json* base = ExpandTemplateChain(template_name, errors, chain)) {
+        const std::string own_file = spec["$file"];
+        spec = MergeSpecs(*base, spec);
+        spec["$file"] = own_file;
+      } else {
+        errors.push_back({file, spec.value("name", ""), "", "template",
+                          "template \"" + template_name + "\" cannot be used"});
+      }
+    }
+  }
+  if (auto children = spec.find("children"); children != spec.end() && children->is_array()) {
+    for (auto& c : *children) {
+      const std::string child_file = c.is_object() ? c.value("$file", file) : file;
+      c = ExpandSpec(std::move(c), child_file, errors, chain);
+    }
+  }
+  return spec;
+}
+
+nlohmann::json MergeSpecs(nlohmann::json base, const nlohmann::json& over) {
+  if (!base.is_object() || !over.is_object()) return over;
+  for (const auto& [key, value] : over.items()) {
+    if (key == "components" && value.is_array() && base.contains(key) && base[key].is_array()) {
+      auto& components = base[key];
+      for (const auto& oc : value) {
+        auto same =
+            std::find_if(components.begin(), components.end(), [&oc](const nlohmann::json& c) {
+              return c.is_object() && oc.is_object() &&
+                     c.value("type", "") == oc.value("type", "") &&
+                     c.value("id", "") == oc.value("id", "");
+            });
+        if (same == components.end() || !oc.is_object()) {
+          components.push_back(oc);
+          continue;
+        }
+        for (const auto& [ck, cv] : oc.items()) {
+          if (ck == "fields" && cv.is_object() && same->contains("fields")) {
+            for (const auto& [fk, fv] : cv.items()) (*same)["fields"][fk] = fv;
+          } else {
+            (*same)[ck] = cv;
+          }
+        }
+      }
+    } else if (key == "children" && value.is_array() && base.contains(key) &&
+               base[key].is_array()) {
+      auto& children = base[key];
+      for (const auto& oc : value) {
+        const std::string name = oc.is_object() ? oc.value("name", "") : "";
+        auto same =
+            std::find_if(children.begin(), children.end(), [&name](const nlohmann::json& c) {
+              return !name.empty() && c.is_object() && c.value("name", "") == name;
+            });
+        const bool remove = oc.is_object() && oc.value("remove", false);
+        if (same == children.end()) {
+          if (!remove) children.push_back(oc);
+        } else if (remove) {
+          children.erase(same);
+        } else {
+          *same = MergeSpecs(*same, oc);
+        }
+      }
+    } else {
+      base[key] = value;
+    }
+  }
+  return base;
+}
+
+void ResourceStore::LoadPhrases() {
+  phrases_loaded_ = true;
+  LoadErrors errors;
+  phrases_ = ReadTextTables(*this, errors);
+  for (const auto& e : errors) log::Error("{}", e.Describe());
+}
+
+const Phrase* ResourceStore::FindPhrase(std::string_view id) {
+  if (!phrases_loaded_) LoadPhrases();
+  auto it = phrases_.find(id);
+  return it == phrases_.end() ? nullptr : &it->second;
+}
+
+const std::map<std::string, Phrase, std::less<>>& ResourceStore::phrases() {
+  if (!phrases_loaded_) LoadPhrases();
+  return phrases_;
+}
+
+void ResourceStore::RegisterAssetKind(std::string kind, AssetCheck check) {
+  asset_kinds_[std::move(kind)] = std::move(check);
+}
+
+std::string ResourceStore::CheckAsset(const AssetRef& asset) const {
+  auto it = asset_kinds_.find(asset.kind);
+  if (it == asset_kinds_.end()) {
+    std::string known;
+    for (const auto& [k, c] : asset_kinds_) known += (known.empty() ? "" : ", ") + k;
+    return "unknown asset kind \"" + asset.kind + "\" (known: " + known + ")";
+  }
+  if (!it->second(asset.name)) return "no " + asset.kind + " named \"" + asset.name + "\"";
+  return "";
+}
+
+}  // namespace fl
