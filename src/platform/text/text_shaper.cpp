@@ -13,13 +13,15 @@ namespace {
 // Beyond this the atlas pictures are scaled up; it keeps one glyph well inside the atlas.
 constexpr int kLargestRasterSize = 128;
 
-}  // namespace
-
+// Glyphs are rasterized at a few sizes only and scaled to the rest, so that many label sizes
+// do not fill the atlas with near-copies.
 int RasterPixelSize(int pixel_size) {
   if (pixel_size <= 24) return std::max(pixel_size, 1);
   const int step = pixel_size <= 48 ? 4 : 8;
   return std::min((pixel_size + step / 2) / step * step, kLargestRasterSize);
 }
+
+}  // namespace
 
 struct TextShaper::Parts {
   Parts(FontFolders folders, int atlas_size) : fonts(std::move(folders)), atlas(atlas_size) {}

@@ -29,8 +29,4 @@ class TextShaper {
   std::unique_ptr<Parts> parts_;
 };
 
-// Glyphs are rasterized at a few sizes only and scaled to the rest, so that many label sizes
-// do not fill the atlas with near-copies.
-int RasterPixelSize(int pixel_size);
-
 }  // namespace fl

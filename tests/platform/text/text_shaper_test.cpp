@@ -123,6 +123,16 @@ TEST(TextShaper, FallsBackByScriptWithinOneLabel) {
             FontFamily::kCjkSimplified);
 }
 
+TEST(TextShaper, BoldLabelsUseTheBoldFonts) {
+  for (Language language : {Language::kEnglish, Language::kArabic, Language::kKorean}) {
+    const auto regular = Shaper().Shape({"Mission 44", language, 32});
+    const auto bold = Shaper().Shape({"Mission 44", language, 32, 0, TextAlign::kLeft, true});
+    EXPECT_TRUE(bold->glyphs.front().font.bold);
+    EXPECT_FALSE(bold->HasMissingGlyphs());
+    EXPECT_NE(bold->width, regular->width);
+  }
+}
+
 TEST(TextShaper, WrapsLatinAtSpacesOnly) {
   const auto shaped = Shape("Victory is ours today", Language::kEnglish, 120);
   EXPECT_GT(shaped->line_count, 1);
