@@ -8,12 +8,13 @@
 namespace fl {
 namespace {
 
-// Two unit vectors perpendicular to axis and to each other.
+// Two unit vectors perpendicular to axis and to each other, turning from u to v clockwise
+// when seen from the tip of the axis (so rings built on them wind outward).
 void Basis(glm::vec3 axis, glm::vec3& u, glm::vec3& v) {
   const glm::vec3 helper =
       std::abs(axis.y) < 0.9f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
   u = glm::normalize(glm::cross(helper, axis));
-  v = glm::cross(axis, u);
+  v = glm::cross(u, axis);
 }
 
 }  // namespace
@@ -112,9 +113,10 @@ void MeshBuilder::EllipsoidBand(glm::vec3 center, glm::vec3 radii, int segments,
     for (int s = 0; s < segments; ++s) {
       const glm::vec3 a = point(r, s), b = point(r, s + 1);
       const glm::vec3 c = point(r + 1, s + 1), d = point(r + 1, s);
-      // At the poles two corners coincide; Triangle drops the empty half.
-      Triangle(a, d, c, color);
-      Triangle(a, c, b, color);
+      // At a pole two corners meet (up to rounding): that half is a sliver with no true
+      // normal, so it is left out.
+      if (r + 1 < rings) Triangle(a, d, c, color);
+      if (r > 0) Triangle(a, c, b, color);
     }
   }
 }

@@ -69,4 +69,16 @@ Bounds MeshBounds(const Mesh& mesh) {
   return box.Result();
 }
 
+void RecomputeFlatNormals(Mesh& mesh) {
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    Vertex& a = mesh.vertices[mesh.indices[i]];
+    Vertex& b = mesh.vertices[mesh.indices[i + 1]];
+    Vertex& c = mesh.vertices[mesh.indices[i + 2]];
+    const glm::vec3 cross = glm::cross(b.position - a.position, c.position - a.position);
+    const float length = glm::length(cross);
+    if (!(length > 1e-12f)) continue;
+    a.normal = b.normal = c.normal = cross / length;
+  }
+}
+
 }  // namespace fl

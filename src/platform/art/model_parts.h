@@ -31,4 +31,8 @@ Bounds ModelBounds(const Model& model);
 // Box around one mesh in its own frame.
 Bounds MeshBounds(const Mesh& mesh);
 
+// Gives every triangle its face normal again after its corners were moved; triangles that
+// collapsed to nothing keep their old normal.
+void RecomputeFlatNormals(Mesh& mesh);
+
 }  // namespace fl
