@@ -1,0 +1,80 @@
+#pragma once
+// The agents: steering and avoidance on the crowd simulation, plus what it leaves to us —
+// the facing that turns toward the velocity at the agent's angular speed, stopping distance,
+// arrival and putting agents back on the mesh when the ground under them is carved away.
+
+#include "platform/nav/detour_handles.h"
+#include "platform/nav/nav_config.h"
+#include "platform/nav/nav_mesh_search.h"
+#include "platform/nav/nav_types.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace fl {
+
+class NavCrowd {
+ public:
+  // Ids keep counting across Init, so an id from an earlier mesh never names a new agent.
+  bool Init(dtNavMesh& mesh, const NavConfig& config);
+  // Forgets every agent (before the mesh they walk on goes away).
+  void Clear();
+
+  NavResult<NavAgentId> Add(glm::vec3 position, const NavAgentParams& params,
+                            const NavMeshSearch& search);
+  NavStatus Remove(NavAgentId id);
+  bool Contains(NavAgentId id) const;
+  int Count() const { return static_cast<int>(agents_.size()); }
+
+  NavStatus SetDestination(NavAgentId id, glm::vec3 point, const NavMeshSearch& search);
+  NavStatus Stop(NavAgentId id);
+  NavStatus SetParams(NavAgentId id, const NavAgentParams& params);
+  NavStatus SetVelocity(NavAgentId id, glm::vec3 velocity);
+  NavStatus SetFacing(NavAgentId id, float yawDegrees);
+  NavStatus Warp(NavAgentId id, glm::vec3 position, const NavMeshSearch& search);
+
+  void Update(float dt, const NavMeshSearch& search);
+
+  // Unknown ids read as zero, false or default parameters.
+  NavAgentParams Params(NavAgentId id) const;
+  glm::vec3 Position(NavAgentId id) const;
+  glm::vec3 Velocity(NavAgentId id) const;
+  float FacingDegrees(NavAgentId id) const;
+  glm::vec3 Destination(NavAgentId id) const;
+  bool HasPath(NavAgentId id) const;
+  bool PathPending(NavAgentId id) const;
+  bool PathIsPartial(NavAgentId id) const;
+  bool Reached(NavAgentId id) const;
+  float RemainingDistance(NavAgentId id, const NavMeshSearch& search) const;
+
+ private:
+  struct Agent {
+    int slot = -1;  // index in the crowd; changes when the agent is warped
+    NavAgentParams params;
+    float facing = 0.0f;
+    bool hasDestination = false;
+    MeshPoint destination;
+    bool reached = false;
+    bool reachedPartial = false;  // the goal it stopped short of was out of reach
+  };
+
+  const Agent* Find(NavAgentId id) const;
+  Agent* Find(NavAgentId id);
+  const dtCrowdAgent* Body(const Agent& agent) const;
+  dtCrowdAgentParams CrowdParams(const NavAgentParams& params) const;
+  bool Place(Agent& agent, const MeshPoint& at);
+  // Path length to the goal when the goal lies within the agent's next corners.
+  float NearGoalDistance(const dtCrowdAgent& body) const;
+  bool Arrived(const Agent& agent, const dtCrowdAgent& body) const;
+  void Advance(Agent& agent, float dt, const NavMeshSearch& search);
+
+  CrowdHandle crowd_;
+  std::unordered_map<std::uint32_t, Agent> agents_;
+  std::uint32_t lastId_ = 0;
+  float maxRadius_ = 0.0f;
+  int capacity_ = 0;
+};
+
+}  // namespace fl
