@@ -1,5 +1,7 @@
 #pragma once
-// A hidden offscreen window with a GL context and a renderer, shared by a test suite.
+// One hidden offscreen window with a GL context and a renderer for the whole test process.
+// They are never closed: unloading the GL driver would turn its own bookkeeping into leak
+// reports without a trace of where it came from.
 
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
@@ -7,33 +9,36 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 
 namespace fl::testing {
 
 class OffscreenGl : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    window_ = Window::Open({.title = "render test", .size = {64, 64}, .vsync = false});
-    if (window_) renderer_ = Renderer::Create();
-  }
-  static void TearDownTestSuite() {
-    renderer_.reset();
-    window_.reset();
-  }
   void SetUp() override {
-    if (!renderer_) GTEST_SKIP() << "no OpenGL 3.3 context here";
-    renderer_->SetQuality(0);
-    renderer_->SetRenderScale(1.0f);
+    if (!Shared().renderer) GTEST_SKIP() << "no OpenGL 3.3 context here";
+    renderer().SetQuality(0);
+    renderer().SetRenderScale(1.0f);
   }
 
-  static Renderer& renderer() { return *renderer_; }
-  static Window& window() { return *window_; }
+  static Renderer& renderer() { return *Shared().renderer; }
+  static Window& window() { return *Shared().window; }
 
  private:
-  static inline std::unique_ptr<Window> window_;
-  static inline std::unique_ptr<Renderer> renderer_;
+  struct Context {
+    Window* window = nullptr;
+    Renderer* renderer = nullptr;
+  };
+  static const Context& Shared() {
+    static const Context context = [] {
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      Context made;
+      made.window =
+          Window::Open({.title = "render test", .size = {64, 64}, .vsync = false}).release();
+      if (made.window) made.renderer = Renderer::Create().release();
+      return made;
+    }();
+    return context;
+  }
 };
 
 // Pixel in screen coordinates (origin bottom-left) of a picture whose rows run from the top.
