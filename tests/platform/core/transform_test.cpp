@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/math.h"
+#include "platform/core/world.h"
+
+namespace fl {
+namespace {
+
+void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+struct RotationCase {
+  const char* what;
+  Vec3 euler;
+  Vec3 forward;  // where +z ends up
+  Vec3 up;       // where +y ends up
+};
+
+// The left-handed frame: +y turns forward toward +x, +x tips forward down, +z rolls up toward -x.
+const RotationCase kRotations[] = {
+    {"none", {0, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+    {"yaw 90", {0, 90, 0}, {1, 0, 0}, {0, 1, 0}},
+    {"yaw -90", {0, -90, 0}, {-1, 0, 0}, {0, 1, 0}},
+    {"pitch 90", {90, 0, 0}, {0, -1, 0}, {0, 0, 1}},
+    {"roll 90", {0, 0, 90}, {0, 0, 1}, {-1, 0, 0}},
+    {"z then x then y", {90, 90, 0}, {0, -1, 0}, {1, 0, 0}},
+};
+
+TEST(Rotation, EulerAxesFollowTheLeftHandedFrame) {
+  for (const auto& c : kRotations) {
+    SCOPED_TRACE(c.what);
+    const Quat q = FromEuler(c.euler);
+    ExpectNear(q * kForward, c.forward);
+    ExpectNear(q * kUp, c.up);
+  }
+}
+
+TEST(Rotation, EulerRoundTripsIntoZeroTo360) {
+  const Vec3 cases[] = {{10, 20, 30}, {-10, -20, -30}, {80, 190, 350}, {0, 359, 0}, {300, 45, 0}};
+  for (Vec3 e : cases) {
+    SCOPED_TRACE(testing::Message() << e.x << " " << e.y << " " << e.z);
+    const Vec3 back = ToEuler(FromEuler(e));
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_GE(back[i], 0.0f);
+      EXPECT_LT(back[i], 360.0f);
+    }
+    EXPECT_LT(AngleBetween(FromEuler(back), FromEuler(e)), 0.01f);
+  }
+  // Straight down keeps its yaw in y.
+  EXPECT_LT(AngleBetween(FromEuler(ToEuler(FromEuler({90, 30, 0}))), FromEuler({90, 30, 0})),
+            0.05f);
+}
+
+TEST(Rotation, LookRotationAndInterpolation) {
+  ExpectNear(LookRotation({1, 0, 0}) * kForward, {1, 0, 0});
+  ExpectNear(LookRotation({1, 0, 0}) * kUp, {0, 1, 0});
+  ExpectNear(LookRotation({0, -1, 0}) * kForward, {0, -1, 0});  // parallel to up: still a rotation
+  EXPECT_LT(AngleBetween(LookRotation({0, 0, 0}), IdentityRotation()), 1e-3f);
+  const Quat a = IdentityRotation();
+  const Quat b = FromEuler({0, 90, 0});
+  EXPECT_NEAR(ToEuler(SlerpRotation(a, b, 0.5f)).y, 45.0f, 1e-3f);
+  EXPECT_NEAR(ToEuler(LerpRotation(a, b, 0.5f)).y, 45.0f, 1e-3f);
+  EXPECT_NEAR(ToEuler(SlerpRotation(a, b, 2.0f)).y, 90.0f, 1e-3f);  // t is clamped
+}
+
+TEST(Transform, ParentChildPosesAndMoves) {
+  World world;
+  SceneObject* parent = world.CreateObject("parent");
+  SceneObject* child = world.CreateObject("child", parent);
+  parent->set_position({10, 0, 0});
+  parent->set_euler_angles({0, 90, 0});
+  child->set_local_position({0, 0, 2});
+  ExpectNear(child->position(), {12, 0, 0});
+  ExpectNear(child->forward(), {1, 0, 0});
+
+  child->set_position({10, 5, 0});
+  ExpectNear(child->local_position(), {0, 5, 0});
+
+  child->Translate({0, 0, 1});  // own forward is world +x
+  ExpectNear(child->position(), {11, 5, 0});
+  child->Translate({0, 0, 1}, Space::kWorld);
+  ExpectNear(child->position(), {11, 5, 1});
+
+  child->Rotate({0, 1, 0}, 90.0f, Space::kWorld);
+  ExpectNear(child->forward(), {0, 0, -1});
+  child->LookAt(child->position() + Vec3(0, 0, 5));
+  ExpectNear(child->forward(), {0, 0, 1});
+
+  parent->set_local_scale({2, 2, 2});
+  ExpectNear(child->lossy_scale(), {2, 2, 2});
+  ExpectNear(parent->InverseTransformPoint(parent->TransformPoint({1, 2, 3})), {1, 2, 3});
+
+  child->SetParent(nullptr);  // keeps its world pose
+  ExpectNear(child->forward(), {0, 0, 1});
+  EXPECT_EQ(child->parent(), nullptr);
+}
+
+TEST(Transform, ChildOrderAndFindByPath) {
+  World world;
+  SceneObject* root = world.CreateObject("root");
+  SceneObject* a = world.CreateObject("a", root);
+  SceneObject* b = world.CreateObject("b", root);
+  world.CreateObject("leaf", b);
+  a->MoveToLastChild();
+  ASSERT_EQ(root->children().size(), 2u);
+  EXPECT_EQ(root->children()[0], b);
+  EXPECT_EQ(root->children()[1], a);
+  EXPECT_EQ(world.Find("root/b/leaf")->Path(), "root/b/leaf");
+  EXPECT_EQ(root->FindChild("b/leaf")->name(), "leaf");
+  EXPECT_EQ(root->FindChild("b/none"), nullptr);
+  b->SetParent(a);
+  EXPECT_EQ(world.Find("root/a/b/leaf")->name(), "leaf");
+  a->SetParent(b);  // would make a cycle: refused
+  EXPECT_EQ(a->parent(), root);
+}
+
+}  // namespace
+}  // namespace fl
