@@ -11,7 +11,11 @@
 namespace fl {
 
 AudioDevice::AudioDevice(AudioOutput output) {
-  if (output == AudioOutput::kSoundCard) output_ = OpenAlOutput::Open();
+  if (output == AudioOutput::kSilent) {
+    log::Info("audio: running silent");
+    return;
+  }
+  output_ = OpenAlOutput::Open();
   if (!output_) log::Info("audio: no sound device, running silent");
 }
 

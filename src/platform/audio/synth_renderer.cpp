@@ -71,12 +71,15 @@ class SweptFilter {
 
   float Process(float x, float cutoff, float sample_rate) {
     if (filter_.kind == FilterKind::kNone) return x;
-    const float g =
-        std::tan(std::numbers::pi_v<float> * std::min(cutoff, 0.45f * sample_rate) / sample_rate);
     const float k = 1.0f / filter_.resonance;
-    const float a1 = 1.0f / (1.0f + g * (g + k));
-    const float v1 = a1 * (ic1_ + g * (x - ic2_));
-    const float v2 = ic2_ + g * v1;
+    if (cutoff != cutoff_) {  // tan is costly; a fixed cutoff computes it once
+      cutoff_ = cutoff;
+      g_ =
+          std::tan(std::numbers::pi_v<float> * std::min(cutoff, 0.45f * sample_rate) / sample_rate);
+      a1_ = 1.0f / (1.0f + g_ * (g_ + k));
+    }
+    const float v1 = a1_ * (ic1_ + g_ * (x - ic2_));
+    const float v2 = ic2_ + g_ * v1;
     ic1_ = 2.0f * v1 - ic1_;
     ic2_ = 2.0f * v2 - ic2_;
     return filter_.kind == FilterKind::kLowPass ? v2 : x - k * v1 - v2;
@@ -84,6 +87,9 @@ class SweptFilter {
 
  private:
   SynthFilter filter_;
+  float cutoff_ = -1.0f;
+  float g_ = 0.0f;
+  float a1_ = 0.0f;
   float ic1_ = 0.0f;
   float ic2_ = 0.0f;
 };
@@ -100,6 +106,7 @@ float Envelope(const fl::Envelope& e, float t, float gate) {
 }
 
 float Sweep(float from, float to, float fraction) {
+  if (from == to) return from;
   return from * std::pow(to / from, std::clamp(fraction, 0.0f, 1.0f));
 }
 
@@ -148,9 +155,12 @@ void RenderLayer(const SynthLayer& layer, float rate, std::vector<float>& mix) {
     }
   }
   SweptFilter filter(layer.filter);
+  constexpr std::size_t kCutoffStep = 32;  // a sweeping cutoff moves in steps this many samples
+  float cutoff = layer.filter.cutoff;
   for (std::size_t i = 0; i < frames && offset + i < mix.size(); ++i) {
     const float t = static_cast<float>(i) / rate;
-    const float cutoff = Sweep(layer.filter.cutoff, layer.filter.cutoff_end, t / gate);
+    if (i % kCutoffStep == 0)
+      cutoff = Sweep(layer.filter.cutoff, layer.filter.cutoff_end, t / gate);
     float x = Drive(filter.Process(dry[i], cutoff, rate), layer.drive);
     if (layer.tremolo_depth > 0.0f) {
       const float wobble = 0.5f + 0.5f * std::sin(kTwoPi * layer.tremolo_rate * t);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -99,6 +100,22 @@ TEST_F(WaveFileOutput, PlayedToneReachesTheOutput) {
 TEST_F(WaveFileOutput, MinusEightyDecibelsIsSilent) {
   const Heard heard = PlayTone(AudioDevice::kSilentDb);
   EXPECT_EQ(heard.rms, 0.0f);
+}
+
+TEST_F(WaveFileOutput, SourcesOutliveTheirDevice) {
+  SoundSource source;
+  {
+    AudioDevice device;
+    source = device.CreateSource();
+    source.SetClip(Tone(440.0f, 0.1f));
+    source.Play();
+  }
+  // The voice went with the device; the handle still answers.
+  source.SetPlayPosition(0.05f);
+  source.SetClip(Tone(220.0f, 0.1f));
+  source.Play();
+  EXPECT_TRUE(source.IsPlaying());
+  source.Stop();
 }
 
 }  // namespace

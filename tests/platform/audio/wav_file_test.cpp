@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -93,7 +94,8 @@ TEST(WavFile, ReadsExtensibleFloatHeaderAndSkipsOtherChunks) {
 }
 
 TEST(WavFile, LoadRefusesMissingAndOversizedFilesWithoutReadingThem) {
-  const auto folder = std::filesystem::temp_directory_path() / "fl-wav-test";
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("fl-wav-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   EXPECT_FALSE(LoadWav(folder / "missing.wav"));
 
