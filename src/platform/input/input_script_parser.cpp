@@ -103,7 +103,8 @@ bool InputScriptParser::ParseEvent(const Json& value, const std::string& path,
                                   [&](const ActionFields& a) { return *type == a.type; });
   if (found == actions.end()) return Fail(Child(path, "type"), "unknown event type");
   event.action = found->action;
-  for (const auto& [key, unused] : value.items()) {
+  for (const auto& item : value.items()) {
+    const std::string& key = item.key();
     if (key == "time" || key == "type") continue;
     if (std::none_of(found->fields.begin(), found->fields.end(),
                      [&](const char* field) { return key == field; })) {
