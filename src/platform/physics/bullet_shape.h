@@ -1,22 +1,15 @@
 #pragma once
-// Internal to the physics layer: the Bullet volume of a collider shape.
+// Internal to the physics layer: the Bullet counterpart of a placed volume, for ray casts.
 
-#include "platform/physics/collider_shape.h"
+#include "platform/physics/world_volume.h"
 
 #include <btBulletCollisionCommon.h>
-#include <glm/vec3.hpp>
 
 #include <memory>
 
 namespace fl {
 
-// Every size finite and not negative.
-bool IsValidShape(const ColliderShape& shape);
-
-// The volume stretched by `scale` (see ColliderPose), centred on its own origin.
-std::unique_ptr<btConvexInternalShape> MakeBulletShape(const ColliderShape& shape, glm::vec3 scale);
-
-// The shape's centre in the collider's local space, before scale.
-glm::vec3 ShapeCentre(const ColliderShape& shape);
+std::unique_ptr<btConvexInternalShape> MakeBulletShape(const WorldVolume& volume);
+btTransform BulletTransform(const WorldVolume& volume);
 
 }  // namespace fl

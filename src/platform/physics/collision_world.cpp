@@ -4,11 +4,11 @@
 #include "platform/physics/bullet_shape.h"
 #include "platform/physics/trigger_pair_filter.h"
 #include "platform/physics/trigger_tracker.h"
+#include "platform/physics/volume_overlap.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 #include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
 #include <unordered_map>
@@ -18,14 +18,6 @@ namespace {
 
 bool IsFinite(glm::vec3 v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-bool IsValidPose(const ColliderPose& pose) {
-  const glm::quat& r = pose.rotation;
-  const bool rotation_finite =
-      std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.z) && std::isfinite(r.w);
-  return IsFinite(pose.position) && IsFinite(pose.scale) && rotation_finite &&
-         glm::dot(r, r) > 1e-12f;
 }
 
 btVector3 ToBullet(glm::vec3 v) {
@@ -38,11 +30,16 @@ glm::vec3 FromBullet(const btVector3& v) {
 struct Collider {
   ColliderId id = kNoCollider;
   ColliderDesc desc;
-  glm::vec3 shape_scale{0.0f};  // the scale `shape` was built for
-  std::unique_ptr<btConvexInternalShape> shape;
+  WorldVolume volume;
+  std::unique_ptr<btConvexInternalShape> shape;  // made from `volume`, for rays
   btCollisionObject object;
   bool in_world = false;
 };
+
+const Collider& ColliderOf(const btBroadphaseProxy* proxy) {
+  const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  return *static_cast<const Collider*>(object->getUserPointer());
+}
 
 ColliderId IdOf(const btCollisionObject* object) {
   return static_cast<ColliderId>(object->getUserIndex());
@@ -85,7 +82,10 @@ struct CollisionWorld::Impl {
   std::vector<ColliderPair> overlapping;
   std::vector<TriggerEvent> events;
 
-  Impl() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter); }
+  Impl() {
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    broadphase.setVelocityPrediction(0.5f);
+  }
 
   ~Impl() {
     for (auto& [id, collider] : colliders) Withdraw(*collider);
@@ -123,47 +123,27 @@ struct CollisionWorld::Impl {
     Insert(collider);
   }
 
-  void RebuildShape(Collider& collider, glm::vec3 scale) {
-    auto shape = MakeBulletShape(collider.desc.shape, scale);
-    collider.object.setCollisionShape(shape.get());
-    if (collider.in_world) {
-      // Cached pair algorithms may hold on to the old volume.
-      broadphase.getOverlappingPairCache()->cleanProxyFromPairs(
-          collider.object.getBroadphaseHandle(), &dispatcher);
-    }
-    collider.shape = std::move(shape);
-    collider.shape_scale = scale;
-  }
-
   void Place(Collider& collider) {
-    const ColliderPose& pose = collider.desc.pose;
-    const glm::vec3 scale = glm::abs(pose.scale);
-    if (!collider.shape || scale != collider.shape_scale) RebuildShape(collider, scale);
-    const glm::quat rotation = glm::normalize(pose.rotation);
-    const glm::vec3 origin =
-        pose.position + rotation * (ShapeCentre(collider.desc.shape) * pose.scale);
-    collider.object.setWorldTransform(btTransform(
-        btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(origin)));
+    const WorldVolume volume = PlaceVolume(collider.desc.shape, collider.desc.pose);
+    if (!collider.shape || !volume.SameSize(collider.volume)) {
+      auto shape = MakeBulletShape(volume);
+      collider.object.setCollisionShape(shape.get());
+      collider.shape = std::move(shape);
+    }
+    collider.volume = volume;
+    collider.object.setWorldTransform(BulletTransform(volume));
     if (collider.in_world) world.updateSingleAabb(&collider.object);
   }
 
+  // The broadphase keeps only pairs that can report; each gets the exact test.
   void CollectOverlaps() {
     world.computeOverlappingPairs();
-    // Contact points persist between steps; start afresh so only this step's geometry counts.
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-      dispatcher.getManifoldByIndexInternal(i)->clearManifold();
-    }
-    dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(),
-                                         world.getDispatchInfo(), &dispatcher);
     overlapping.clear();
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-      const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-      for (int c = 0; c < manifold->getNumContacts(); ++c) {
-        if (manifold->getContactPoint(c).getDistance() < 0.0f) {
-          overlapping.push_back({IdOf(manifold->getBody0()), IdOf(manifold->getBody1())});
-          break;
-        }
-      }
+    const auto& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+      const Collider& a = ColliderOf(pairs[i].m_pProxy0);
+      const Collider& b = ColliderOf(pairs[i].m_pProxy1);
+      if (VolumesOverlap(a.volume, b.volume)) overlapping.push_back({a.id, b.id});
     }
   }
 };
@@ -188,6 +168,7 @@ ColliderId CollisionWorld::Add(const ColliderDesc& desc) {
   collider->id = impl_->next_id++;
   collider->desc = desc;
   collider->object.setUserIndex(static_cast<int>(collider->id));
+  collider->object.setUserPointer(collider.get());
   collider->object.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
   collider->object.setActivationState(DISABLE_DEACTIVATION);

@@ -24,9 +24,18 @@ ColliderPose Scaled(ColliderPose pose, glm::vec3 scale) {
   return pose;
 }
 
-ColliderPose TurnedAboutY(ColliderPose pose, float degrees) {
-  pose.rotation = glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+ColliderPose Turned(ColliderPose pose, float degrees, glm::vec3 axis) {
+  pose.rotation = glm::angleAxis(glm::radians(degrees), axis);
   return pose;
+}
+
+ColliderPose TurnedAboutY(ColliderPose pose, float degrees) {
+  return Turned(pose, degrees, {0, 1, 0});
+}
+
+// Lying along x.
+ColliderPose Lying(ColliderPose pose) {
+  return Turned(pose, 90, {0, 0, 1});
 }
 
 const BoxShape kCube{{0, 0, 0}, {1, 1, 1}};
@@ -53,6 +62,14 @@ const OverlapCase kOverlaps[] = {
     {"capsule_capsule_end_in", kCapsule, kCapsule, At(0, 1.95f), true},
     {"capsule_capsule_end_out", kCapsule, kCapsule, At(0, 2.05f), false},
     {"capsule_box_in", kCapsule, kCube, At(0, 1.45f), true},
+    {"box_lying_capsule_end_in", kCube, kCapsule, Lying(At(1.45f, 0)), true},
+    {"box_lying_capsule_end_out", kCube, kCapsule, Lying(At(1.55f, 0)), false},
+    {"box_lying_capsule_above_in", kCube, kCapsule, Lying(At(0.3f, 0.95f)), true},
+    {"box_lying_capsule_above_out", kCube, kCapsule, Lying(At(0.3f, 1.05f)), false},
+    {"crossed_capsules_in", kCapsule, kCapsule, Lying(At(0, 0.6f, 0.95f)), true},
+    {"crossed_capsules_out", kCapsule, kCapsule, Lying(At(0, 0.6f, 1.05f)), false},
+    {"box_turned_about_two_axes_out", kCube, kCube,
+     Turned(At(1.4f, 0.0f), 45, glm::normalize(glm::vec3(0, 1, 1))), false},
     {"capsule_box_out", kCapsule, kCube, At(0, 1.55f), false},
     {"short_capsule_is_a_sphere", CapsuleShape{{0, 0, 0}, 0.5f, 0.2f}, kBall, At(0, 1.05f), false},
     {"sphere_scaled_by_largest_axis_in", kBall, kBall, Scaled(At(1.45f, 0), {1, 2, 1}), true},
