@@ -1,0 +1,9 @@
+#include "game/register_game.h"
+
+#include "platform/core/type_table.h"
+
+void RegisterGameTypes() {
+  [[maybe_unused]] fl::TypeTable& table = fl::TypeTable::Get();
+  // One line per game layer, lowest first: state, ads, battle, battle_ui, survival, menus,
+  // localization, effects.
+}

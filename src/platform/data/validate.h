@@ -1,0 +1,23 @@
+#pragma once
+// Checks every file of a data folder: project settings, the build list, each template and
+// each scene (built once without running anything, so references are checked too), and
+// the phrase table. Stops at the first file with errors and reports all of that file's.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/data/load_error.h"
+#include "platform/data/prepared_tree.h"
+
+namespace fl {
+
+// Extra checks a game adds (for example objects every mission scene must have).
+using SceneRule =
+    std::function<void(const std::string& scene, const PreparedTree& tree, LoadErrors& errors)>;
+void AddSceneRule(SceneRule rule);
+
+// Returns the errors of the first broken file, or none.
+LoadErrors ValidateDataFolder(const std::filesystem::path& folder);
+
+}  // namespace fl
