@@ -66,7 +66,8 @@ class CollisionWorld {
 
   // The nearest enabled collider on layers in `layer_mask` met by the ray within `max_length`
   // world units, or none; sees poses set since the last Step. `direction` need not be unit
-  // length; a zero direction or a length that is not positive meets nothing.
+  // length; a zero direction or a length that is not positive meets nothing. A collider that
+  // contains the origin is not met (a ray from inside leaves it unhit).
   std::optional<RayHit> RayCast(glm::vec3 origin, glm::vec3 direction, float max_length,
                                 std::uint32_t layer_mask = kAllLayers,
                                 TriggerHits triggers = TriggerHits::kInclude) const;

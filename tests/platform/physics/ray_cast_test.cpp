@@ -117,5 +117,9 @@ TEST_F(RayCastWorld, SeesMovesAndRemovalsBeforeTheNextStep) {
   EXPECT_EQ(NameOf(script.world.RayCast({0, 0, 0}, {1, 0, 0}, 100)), "disabled");
 }
 
+TEST_F(RayCastWorld, ColliderAroundTheOriginIsNotHit) {
+  EXPECT_EQ(NameOf(script.world.RayCast({3, 0, 0}, {1, 0, 0}, 100)), "wall");
+}
+
 }  // namespace
 }  // namespace fl::test
