@@ -73,7 +73,7 @@ dtCrowdAgentParams NavCrowd::CrowdParams(const NavAgentParams& params) const {
   out.height = params.height;
   out.maxAcceleration = params.acceleration;
   out.maxSpeed = params.speed;
-  out.collisionQueryRange = params.radius * 12.0f;
+  out.collisionQueryRange = params.radius * 8.0f;
   out.pathOptimizationRange = params.radius * 30.0f;
   out.separationWeight = 2.0f;
   out.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
