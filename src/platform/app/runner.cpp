@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/core/log.h"
+#include "platform/core/screen.h"
 #include "platform/data/instantiate.h"
 #include "platform/prefs/current_store.h"
 #include "platform/prefs/print_entries.h"
@@ -50,6 +51,7 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
     return 2;
   }
 
+  Screen::SetSize(options.screen_width, options.screen_height);
   int status = 0;
   {
     World world;
