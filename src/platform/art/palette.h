@@ -33,7 +33,6 @@ inline const glm::vec4 kGerTank = Rgb(0.36f, 0.38f, 0.40f);
 
 inline const glm::vec4 kTrack = Rgb(0.20f, 0.19f, 0.18f);
 inline const glm::vec4 kBurnt = Rgb(0.17f, 0.15f, 0.13f);
-inline const glm::vec4 kRust = Rgb(0.40f, 0.22f, 0.12f);
 inline const glm::vec4 kPlaster = Rgb(0.82f, 0.76f, 0.64f);
 inline const glm::vec4 kRoofTile = Rgb(0.62f, 0.27f, 0.18f);
 inline const glm::vec4 kTimber = Rgb(0.38f, 0.26f, 0.16f);
