@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/core/behaviour_pool.h"
 #include "platform/core/handle.h"
 
 namespace fl {
@@ -29,6 +30,9 @@ class Behaviour : public Tracked {
  public:
   Behaviour() = default;
   ~Behaviour() override = default;
+
+  static void* operator new(std::size_t size) { return behaviour_pool::Allocate(size); }
+  static void operator delete(void* p, std::size_t size) { behaviour_pool::Free(p, size); }
 
   SceneObject& object() const { return *object_; }
   World& world() const;

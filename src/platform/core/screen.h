@@ -20,7 +20,9 @@ class Screen {
   }
   // Graphics quality level 0 (low), 1 (medium), 2 (high).
   static int quality_level() { return quality_level_; }
-  static void SetQualityLevel(int level) { quality_level_ = level < 0 ? 0 : (level > 2 ? 2 : level); }
+  static void SetQualityLevel(int level) {
+    quality_level_ = level < 0 ? 0 : (level > 2 ? 2 : level);
+  }
 
   // For the window and the runner.
   static void SetSize(int width, int height) {

@@ -275,11 +275,16 @@ void World::RunDue() {
 
 // --- The frame ---------------------------------------------------------------------
 
-void World::RunList(std::vector<Behaviour*>& list, void (Behaviour::*moment)()) {
+template <typename Moment>
+void World::RunList(std::vector<Behaviour*>& list, Moment moment) {
   const std::size_t n = list.size();  // behaviours added now wait for their first frame
+  Behaviour* const* items = list.data();
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = list[i];
-    if (b->running_ && b->started_) (b->*moment)();
+    Behaviour* b = items[i];
+    if (b->running_ && b->started_) {
+      moment(*b);
+      items = list.data();  // the moment may have added to the list
+    }
   }
 }
 
@@ -294,7 +299,7 @@ void World::RunFixedSteps() {
     }
     clock_.fixed_time += Clock::kFixedStep;
     clock_.in_fixed_step = true;
-    RunList(fixed_step_, &Behaviour::FixedStep);
+    RunList(fixed_step_, [](Behaviour& b) { b.FixedStep(); });
     for (auto& s : services_) s->AfterFixedStep();
     clock_.in_fixed_step = false;
   }
@@ -324,10 +329,10 @@ void World::Frame(float delta) {
   RunFixedSteps();
   for (auto& s : services_) s->DispatchPointer();
   RunFirstFrames();
-  RunList(every_frame_, &Behaviour::EveryFrame);
+  RunList(every_frame_, [](Behaviour& b) { b.EveryFrame(); });
   RunDue();
   for (auto& s : services_) s->Advance(clock_.delta);
-  RunList(after_frame_, &Behaviour::AfterFrame);
+  RunList(after_frame_, [](Behaviour& b) { b.AfterFrame(); });
   for (auto& s : services_) s->Render();
   RemoveDestroyed();
   if (pending_load_) {

@@ -173,7 +173,8 @@ class World {
 
   void RunFixedSteps();
   void RunFirstFrames();
-  void RunList(std::vector<Behaviour*>& list, void (Behaviour::*moment)());
+  template <typename Moment>
+  void RunList(std::vector<Behaviour*>& list, Moment moment);
   void RunDue();
   void RemoveDestroyed();
   void RefreshRunning(Behaviour& b);
