@@ -200,6 +200,14 @@ bool CollisionWorld::SetPose(ColliderId id, const ColliderPose& pose) {
   return true;
 }
 
+bool CollisionWorld::SetShape(ColliderId id, const ColliderShape& shape) {
+  Collider* collider = impl_->Find(id);
+  if (!collider || !IsValidShape(shape)) return false;
+  collider->desc.shape = shape;
+  impl_->Place(*collider);
+  return true;
+}
+
 bool CollisionWorld::SetEnabled(ColliderId id, bool enabled) {
   Collider* collider = impl_->Find(id);
   if (!collider) return false;

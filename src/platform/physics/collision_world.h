@@ -51,6 +51,8 @@ class CollisionWorld {
   // The setters return false, changing nothing, for an unknown id or an invalid value
   // (a pose that is not finite or has a zero rotation; a layer out of range).
   bool SetPose(ColliderId id, const ColliderPose& pose);
+  // Invalid: a size that is not finite or is negative.
+  bool SetShape(ColliderId id, const ColliderShape& shape);
   bool SetEnabled(ColliderId id, bool enabled);
   bool SetTrigger(ColliderId id, bool trigger);
   bool SetLayer(ColliderId id, int layer);

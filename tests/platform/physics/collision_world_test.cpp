@@ -70,6 +70,7 @@ TEST(CollisionWorld, BadPoseIsRefusedAndTheOldOneKept) {
   zero_rotation.rotation = glm::quat(0, 0, 0, 0);
   EXPECT_FALSE(script.world.SetPose(script.Id("U"), zero_rotation));
   EXPECT_FALSE(script.world.SetLayer(script.Id("U"), 40));
+  EXPECT_FALSE(script.world.SetShape(script.Id("U"), SphereShape{glm::vec3(0.0f), -1.0f}));
   EXPECT_EQ(script.Step(), std::vector<std::string>{"stay T U"});
 }
 
@@ -81,6 +82,7 @@ TEST(CollisionWorld, UnknownAndRemovedIdsChangeNothing) {
     EXPECT_FALSE(world.Contains(id));
     EXPECT_FALSE(world.Remove(id));
     EXPECT_FALSE(world.SetPose(id, ColliderPose{}));
+    EXPECT_FALSE(world.SetShape(id, BoxShape{}));
     EXPECT_FALSE(world.SetEnabled(id, false));
     EXPECT_FALSE(world.SetTrigger(id, true));
     EXPECT_FALSE(world.SetLayer(id, 1));

@@ -52,6 +52,16 @@ const SequenceCase kSequences[] = {
        },
        {"exit T U"}},
       {Nothing, {}}}},
+    {"grow_and_shrink_shape",
+     {{TriggerAndUnit(3.0f), {}},
+      {[](auto& s) {
+         s.world.SetShape(s.Id("U"), SphereShape{glm::vec3(0.0f), 2.5f});
+       },
+       {"enter T U"}},
+      {[](auto& s) {
+         s.world.SetShape(s.Id("U"), SphereShape{glm::vec3(0.0f), 0.5f});
+       },
+       {"exit T U"}}}},
     {"created_overlapping", {{TriggerAndUnit(0.5f), {"enter T U"}}, {Nothing, {"stay T U"}}}},
     {"out_and_back_between_steps",
      {{TriggerAndUnit(0.5f), {"enter T U"}},
