@@ -1,0 +1,32 @@
+#include "platform/input/input_service.h"
+
+#include "platform/core/screen.h"
+#include "platform/input/input_script_parser.h"
+
+namespace fl {
+
+void InputService::PlayScript(InputScript script) {
+  const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  player_.emplace(std::move(script), screen);
+  script_time_ = 0.0;
+}
+
+std::string InputService::PlayScriptFile(const std::filesystem::path& file) {
+  InputScriptParser parser;
+  std::optional<InputScript> script = parser.Load(file);
+  if (!script) return parser.error();
+  PlayScript(std::move(*script));
+  return "";
+}
+
+void InputService::ReadInput() {
+  const float delta = world_.clock().unscaled_delta;
+  state_.BeginFrame(delta);
+  if (pump_) pump_(state_);
+  if (player_) {
+    player_->Feed(script_time_, state_);
+    script_time_ += delta;
+  }
+}
+
+}  // namespace fl

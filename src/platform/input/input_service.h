@@ -1,0 +1,54 @@
+#pragma once
+// The world's input: owns the frame's InputState and starts it at the top of every frame.
+//
+// In ReadInput: BeginFrame with the frame's real (unscaled) time, then the event pump (the
+// window's SDL events), then a scripted player if one is set. Feeding state() outside the
+// pump between frames would be cleared by BeginFrame, so the window feeds through the pump.
+
+#include "platform/core/math.h"
+#include "platform/core/world.h"
+#include "platform/input/input_script.h"
+#include "platform/input/input_script_player.h"
+#include "platform/input/input_state.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace fl {
+
+class InputService final : public WorldService {
+ public:
+  explicit InputService(World& world) : world_(world) {}
+
+  InputState& state() { return state_; }
+  const InputState& state() const { return state_; }
+
+  void SetEventPump(std::function<void(InputState&)> pump) { pump_ = std::move(pump); }
+
+  // Plays a script from the next frame on, that frame being its time 0; its time then runs
+  // with real time. Screen units
+  // are turned into pixels with the screen size of that moment.
+  void PlayScript(InputScript script);
+  // The `--input FILE` form: "" on success, else the parser's error naming the file.
+  std::string PlayScriptFile(const std::filesystem::path& file);
+  bool script_finished() const { return !player_ || player_->finished(); }
+
+  // Whether an interface element that blocks touches lies under a screen point; the
+  // interface toolkit sets the query, none means nothing blocks.
+  void SetPointerBlockedQuery(std::function<bool(Vec2)> query) { blocked_ = std::move(query); }
+  bool PointerBlocked(Vec2 point) const { return blocked_ && blocked_(point); }
+
+  void ReadInput() override;
+
+ private:
+  World& world_;
+  InputState state_;
+  std::function<void(InputState&)> pump_;
+  std::optional<InputScriptPlayer> player_;
+  double script_time_ = 0.0;
+  std::function<bool(Vec2)> blocked_;
+};
+
+}  // namespace fl
