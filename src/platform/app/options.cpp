@@ -22,18 +22,18 @@ void AddPlatformOptions(CLI::App& cli, Options& o) {
   cli.add_option("--screenshot", o.screenshot,
                  "Write a PNG of the frame at FILE[@SECONDS] and exit");
   cli.add_option_function<std::string>(
-         "--screen-size",
-         [&o](const std::string& size) {
-           int w = 0, h = 0;
-           char x = 0;
-           if (std::sscanf(size.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 320 ||
-               h < 200 || w > 16384 || h > 16384) {
-             throw CLI::ValidationError("--screen-size", "expected WxH, e.g. 1920x1080");
-           }
-           o.screen_width = w;
-           o.screen_height = h;
-         },
-         "Screen size a headless run reports, as WxH (default 1920x1080)");
+      "--screen-size",
+      [&o](const std::string& size) {
+        int w = 0, h = 0;
+        char x = 0;
+        if (std::sscanf(size.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 320 ||
+            h < 200 || w > 16384 || h > 16384) {
+          throw CLI::ValidationError("--screen-size", "expected WxH, e.g. 1920x1080");
+        }
+        o.screen_width = w;
+        o.screen_height = h;
+      },
+      "Screen size a headless run reports, as WxH (default 1920x1080)");
 }
 
 }  // namespace fl

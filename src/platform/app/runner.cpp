@@ -2,12 +2,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
+
+#include "platform/app/windowed_session.h"
 
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
+#include "platform/core/type_table.h"
 #include "platform/data/instantiate.h"
 #include "platform/prefs/current_store.h"
 #include "platform/prefs/print_entries.h"
+#include "platform/scene_render/register_scene_render.h"
 
 namespace fl {
 namespace {
@@ -39,11 +44,31 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
     PrintEntries(store, stdout);
     return 0;
   }
+  std::unique_ptr<WindowedSession> display;
+  if (!options.headless) {
+    std::optional<glm::ivec2> window_size;
+    std::optional<ScreenshotRequest> screenshot;
+    if (!options.window.empty() && !(window_size = ParseWindowSize(options.window))) {
+      log::Error("--window {}: expected WxH, e.g. 1280x720", options.window);
+      return 2;
+    }
+    if (!options.screenshot.empty() && !(screenshot = ParseScreenshot(options.screenshot))) {
+      log::Error("--screenshot {}: expected FILE or FILE@SECONDS", options.screenshot);
+      return 2;
+    }
+    display = WindowedSession::Open(window_size, screenshot, options.dt);
+    if (!display) {
+      log::Error("Cannot open the window; --headless runs without one");
+      return 1;
+    }
+  }
   PreferenceStore prefs = PreferenceStore::Open(prefs_path);
   SetPreferences(&prefs);
+  RegisterSceneRenderComponents(TypeTable::Get());
 
   ResourceStore resources(options.data.empty() ? DefaultDataFolder() : options.data);
   ResourceStore::SetCurrent(&resources);
+  RegisterSceneRenderAssets(resources);
   LoadErrors errors;
   if (!resources.LoadProject(errors)) {
     PrintErrors(errors);
@@ -51,10 +76,11 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
     return 2;
   }
 
-  Screen::SetSize(options.screen_width, options.screen_height);
+  if (!display) Screen::SetSize(options.screen_width, options.screen_height);
   int status = 0;
   {
     World world;
+    if (display) display->Connect(world);
     world.random().Seed(options.seed);
     InstallSceneLoader(world, resources);
     std::optional<SceneRequest> start;
@@ -66,9 +92,15 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
     } else {
       std::string exit_reason;
       long frames = 0;
+      double windowed_seconds = 0.0;  // measured frames do not add up to frames * dt
+      auto sim_seconds = [&] { return display ? windowed_seconds : frames * options.dt; };
       while (exit_reason.empty()) {
-        world.Frame(static_cast<float>(options.dt));
+        const float dt =
+            display ? display->BeginFrame(world, sim_seconds()) : static_cast<float>(options.dt);
+        world.Frame(dt);
         ++frames;
+        windowed_seconds += dt;
+        if (display) display->EndFrame();
         if (prefs.dirty()) prefs.Flush();
         if (world.quit_reason()) {
           exit_reason = *world.quit_reason();
@@ -77,9 +109,12 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
         }
         if (exit_reason.empty() && options.frames && frames >= *options.frames)
           exit_reason = "frames";
-        if (exit_reason.empty() && options.seconds &&
-            frames * options.dt >= *options.seconds - 1e-9) {
+        if (exit_reason.empty() && options.seconds && sim_seconds() >= *options.seconds - 1e-9) {
           exit_reason = "seconds";
+        }
+        if (exit_reason.empty() && display && display->ScreenshotDue(sim_seconds())) {
+          exit_reason = "screenshot";
+          if (!display->WriteScreenshot(world)) status = 1;
         }
       }
       if (!options.report.empty()) {
@@ -87,7 +122,7 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
         nlohmann::json report = {{"scene", world.scene_name()},
                                  {"frames", frames},
-                                 {"sim_seconds", frames * options.dt},
+                                 {"sim_seconds", sim_seconds()},
                                  {"wall_seconds", wall},
                                  {"exit_reason", exit_reason}};
         if (hooks.report) hooks.report(report);

@@ -1,0 +1,38 @@
+#include "platform/scene_render/model_renderer.h"
+
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/type_table.h"
+#include "platform/core/world.h"
+#include "platform/scene_render/model_library.h"
+
+namespace fl {
+
+void ModelRenderer::Register(TypeTable& table) {
+  table.Type<ModelRenderer>("ModelRenderer")
+      .Field("model", &ModelRenderer::model)
+      .Field("tint", &ModelRenderer::tint);
+}
+
+void ModelRenderer::Created() {
+  built_ = world().Service<ModelLibrary>().Find(model.name);
+  parts_.clear();
+  if (!built_) {
+    log::Error("{}: no model \"{}\"", object().Path(), model.name);
+    return;
+  }
+  for (const ModelPart& part : built_->parts) {
+    SceneObject* parent = part.parent < 0 ? &object() : parts_[std::size_t(part.parent)].get();
+    SceneObject* child = parent ? parent->FindChild(part.name) : nullptr;
+    if (!child && parent) {
+      child = world().CreateObject(part.name, parent);
+      child->set_local_position(part.position);
+      child->set_local_rotation(part.rotation);
+      child->set_local_scale(part.scale);
+      child->set_layer(object().layer());
+    }
+    parts_.emplace_back(child);
+  }
+}
+
+}  // namespace fl

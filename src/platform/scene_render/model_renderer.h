@@ -1,0 +1,35 @@
+#pragma once
+// Draws a procedural model. Each part of the model is a child object of that name (made when
+// missing), so animation moves a part by moving its object.
+
+#include "platform/core/behaviour.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/core/references.h"
+
+#include <vector>
+
+namespace fl {
+
+class TypeTable;
+struct Model;
+
+class ModelRenderer : public Behaviour {
+ public:
+  static void Register(TypeTable& table);
+
+  AssetRef model;  // {"asset": "model/<name>"}
+  Vec4 tint{1.0f};
+
+  void Created() override;
+
+  // The built model, null when the name is unknown; part objects in the model's part order.
+  const Model* built() const { return built_; }
+  const std::vector<Ref<SceneObject>>& parts() const { return parts_; }
+
+ private:
+  const Model* built_ = nullptr;
+  std::vector<Ref<SceneObject>> parts_;
+};
+
+}  // namespace fl

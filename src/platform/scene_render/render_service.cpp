@@ -1,0 +1,149 @@
+#include "platform/scene_render/render_service.h"
+
+#include "platform/art/mesh.h"
+#include "platform/core/screen.h"
+#include "platform/data/resource_store.h"
+#include "platform/render/renderer.h"
+#include "platform/scene_render/blob_shadow_caster.h"
+#include "platform/scene_render/camera.h"
+#include "platform/scene_render/health_bar_display.h"
+#include "platform/scene_render/model_renderer.h"
+#include "platform/scene_render/post_processing.h"
+#include "platform/scene_render/scene_light.h"
+#include "platform/scene_render/sprite_renderer.h"
+
+#include <algorithm>
+
+namespace fl {
+namespace {
+
+std::uint8_t LayerOf(const SceneObject& o) {
+  return static_cast<std::uint8_t>(std::clamp(o.layer(), 0, 31));
+}
+
+template <typename T>
+std::vector<T*> Running(const World& world) {
+  std::vector<T*> all = world.FindBehaviours<T>();
+  std::erase_if(all, [](T* b) { return !b->running(); });
+  return all;
+}
+
+}  // namespace
+
+RenderService::~RenderService() {
+  if (!renderer_) return;
+  for (const auto& [name, ids] : meshes_) {
+    for (MeshId id : ids) {
+      if (id != MeshId::kNone) renderer_->ReleaseMesh(id);
+    }
+  }
+  for (const auto& [name, id] : pictures_) {
+    if (id != TextureId::kWhite) renderer_->ReleaseTexture(id);
+  }
+}
+
+void RenderService::AddFrameContributor(std::function<void(Frame&)> contributor) {
+  contributors_.push_back(std::move(contributor));
+}
+
+const Frame& RenderService::BuildFrame() {
+  frame_.Clear();
+  frame_.lighting = Lighting{};
+  frame_.postProcess = PostProcessSettings{};
+
+  std::vector<Camera*> cameras = Running<Camera>(world_);
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  for (const Camera* c : cameras) frame_.cameras.push_back(c->View());
+  // The grade belongs to the main camera, or else to the one drawn last.
+  const Camera* graded = Camera::Main(world_);
+  if (!graded && !cameras.empty()) graded = cameras.back();
+  if (graded) {
+    if (const auto* post = graded->object().Get<PostProcessing>(); post && post->running()) {
+      frame_.postProcess = post->Settings();
+    }
+  }
+  if (auto lights = Running<SceneLight>(world_); !lights.empty()) {
+    lights.front()->Apply(frame_.lighting);
+  }
+  AddModels();
+  AddFlatItems();
+  for (const auto& contribute : contributors_) contribute(frame_);
+  return frame_;
+}
+
+void RenderService::Render() {
+  if (!renderer_ || !presenting_) return;
+  renderer_->RenderToWindow(BuildFrame(), {Screen::width(), Screen::height()});
+}
+
+void RenderService::AddModels() {
+  for (const ModelRenderer* r : Running<ModelRenderer>(world_)) {
+    if (!r->built()) continue;
+    const std::vector<MeshId>& ids = MeshesFor(r->model.name, *r->built());
+    for (std::size_t i = 0; i < ids.size() && i < r->parts().size(); ++i) {
+      const SceneObject* part = r->parts()[i].get();
+      if (ids[i] == MeshId::kNone || !part || !part->active_in_hierarchy()) continue;
+      frame_.meshes.push_back({.mesh = ids[i],
+                               .model = part->world_matrix(),
+                               .tint = r->tint,
+                               .layer = LayerOf(*part)});
+    }
+  }
+}
+
+void RenderService::AddFlatItems() {
+  for (const SpriteRenderer* s : Running<SpriteRenderer>(world_)) {
+    const SceneObject& o = s->object();
+    const Vec3 scale = o.lossy_scale();
+    frame_.sprites.push_back(
+        {.texture = s->picture.empty() ? TextureId::kWhite : Picture(s->picture.name),
+         .position = o.position(),
+         .size = s->size * Vec2(scale.x, s->flatOnGround ? scale.z : scale.y),
+         .color = s->color,
+         .rotationDegrees = s->rotation,
+         .facing = s->flatOnGround ? SpriteFacing::kGround : SpriteFacing::kCamera,
+         .layer = LayerOf(o)});
+  }
+  for (const HealthBarDisplay* h : Running<HealthBarDisplay>(world_)) {
+    frame_.healthBars.push_back({.position = h->object().position() + h->offset,
+                                 .size = h->size,
+                                 .fill = std::clamp(h->fill, 0.0f, 1.0f),
+                                 .fillColor = h->fillColor,
+                                 .backColor = h->backColor,
+                                 .layer = LayerOf(h->object())});
+  }
+  for (const BlobShadowCaster* b : Running<BlobShadowCaster>(world_)) {
+    const SceneObject& o = b->object();
+    const Vec3 p = o.position();
+    const Vec3 scale = o.lossy_scale();
+    frame_.blobShadows.push_back({.position = {p.x, b->groundHeight, p.z},
+                                  .radius = b->radius * std::max(scale.x, scale.z),
+                                  .opacity = b->opacity,
+                                  .layer = LayerOf(o)});
+  }
+}
+
+const std::vector<MeshId>& RenderService::MeshesFor(std::string_view name, const Model& model) {
+  static const std::vector<MeshId> kNothing;
+  if (!renderer_) return kNothing;
+  if (auto it = meshes_.find(name); it != meshes_.end()) return it->second;
+  std::vector<MeshId> ids;
+  for (const ModelPart& part : model.parts) {
+    ids.push_back(part.mesh.indices.empty() ? MeshId::kNone : renderer_->UploadMesh(part.mesh));
+  }
+  return meshes_.emplace(std::string(name), std::move(ids)).first->second;
+}
+
+TextureId RenderService::Picture(std::string_view name) {
+  if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
+  TextureId id = TextureId::kWhite;
+  if (renderer_ && ResourceStore::HasCurrent()) {
+    id = renderer_->LoadTexture(ResourceStore::Current().folder() / "pictures" /
+                                (std::string(name) + ".png"));
+  }
+  pictures_.emplace(std::string(name), id);
+  return id;
+}
+
+}  // namespace fl

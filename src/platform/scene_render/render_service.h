@@ -1,0 +1,55 @@
+#pragma once
+// Draws the world: each frame it gathers the cameras, the light and every running renderer
+// component into one Frame and hands it to the renderer. Made only by programs that draw.
+
+#include "platform/core/world.h"
+#include "platform/render/frame.h"
+#include "platform/render/render_ids.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fl {
+
+class Renderer;
+struct Model;
+
+class RenderService : public WorldService {
+ public:
+  explicit RenderService(World& world) : world_(world) {}
+  ~RenderService() override;
+  RenderService(const RenderService&) = delete;
+  RenderService& operator=(const RenderService&) = delete;
+
+  // The renderer that uploads and draws; it must outlive this service.
+  void Attach(Renderer& renderer) { renderer_ = &renderer; }
+  // While off, the frame's render moment draws nothing (a hidden window, a screenshot run).
+  void SetPresenting(bool presenting) { presenting_ = presenting; }
+
+  // Something else that draws (the interface toolkit's quads) adds itself to every frame.
+  void AddFrameContributor(std::function<void(Frame&)> contributor);
+
+  // Gathers what the world shows now.
+  const Frame& BuildFrame();
+  // Draws BuildFrame into the window, which is the screen's size.
+  void Render() override;
+
+ private:
+  const std::vector<MeshId>& MeshesFor(std::string_view name, const Model& model);
+  TextureId Picture(std::string_view name);
+  void AddModels();
+  void AddFlatItems();
+
+  World& world_;
+  Renderer* renderer_ = nullptr;
+  bool presenting_ = true;
+  Frame frame_;
+  std::vector<std::function<void(Frame&)>> contributors_;
+  std::map<std::string, std::vector<MeshId>, std::less<>> meshes_;
+  std::map<std::string, TextureId, std::less<>> pictures_;
+};
+
+}  // namespace fl
