@@ -12,6 +12,7 @@ struct ColliderPose {
   glm::vec3 position{0.0f};
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 scale{1.0f};
+  bool operator==(const ColliderPose&) const = default;
 };
 
 }  // namespace fl
