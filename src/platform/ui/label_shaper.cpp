@@ -1,0 +1,48 @@
+#include "platform/ui/label_shaper.h"
+
+#include "platform/text/text_shaper.h"
+
+namespace fl {
+
+struct LabelShaper::Parts {
+  TextShaper shaper;
+};
+
+LabelShaper::LabelShaper() : parts_(std::make_unique<Parts>()) {}
+LabelShaper::~LabelShaper() = default;
+
+LabelLayout LabelShaper::Shape(const LabelRequest& request) {
+  static constexpr TextAlign kAligns[] = {TextAlign::kLeft, TextAlign::kCentre, TextAlign::kRight};
+  TextRequest text;
+  text.text = request.text;
+  text.language = LanguageFromIndex(request.language).value_or(Language::kEnglish);
+  text.pixel_size = request.pixel_size;
+  text.max_width = request.max_width;
+  text.align = kAligns[static_cast<int>(request.align)];
+  text.bold = request.bold;
+  const auto shaped = parts_->shaper.Shape(text);
+  const float atlas_size = static_cast<float>(parts_->shaper.Atlas().Size());
+  LabelLayout out;
+  out.width = shaped->width;
+  out.height = shaped->height;
+  out.missing_glyphs = shaped->missing_glyphs;
+  out.atlas_generation = shaped->atlas_generation;
+  for (const PositionedGlyph& g : shaped->glyphs) {
+    if (g.atlas.Empty()) continue;
+    const glm::vec4 atlas(g.atlas.x, g.atlas.y, g.atlas.x + g.atlas.width,
+                          g.atlas.y + g.atlas.height);
+    out.glyphs.push_back({{g.quad_x, g.quad_y}, {g.quad_width, g.quad_height}, atlas / atlas_size});
+  }
+  return out;
+}
+
+std::uint64_t LabelShaper::atlas_generation() {
+  return parts_->shaper.Atlas().Generation();
+}
+
+GlyphAtlasView LabelShaper::Atlas() {
+  const GlyphAtlas& atlas = parts_->shaper.Atlas();
+  return {atlas.Pixels().data(), atlas.Size(), atlas.Size(), atlas.Generation()};
+}
+
+}  // namespace fl
