@@ -1,11 +1,15 @@
 #include "game/register_game.h"
 
+#include "platform/components/register_components.h"
 #include "platform/core/type_table.h"
 #include "platform/scene_render/register_scene_render.h"
+#include "platform/ui/register_ui.h"
 
 void RegisterGameTypes() {
   [[maybe_unused]] fl::TypeTable& table = fl::TypeTable::Get();
+  fl::RegisterComponentsComponents(table);
   fl::RegisterSceneRenderComponents(table);
+  fl::RegisterUiComponents(table);
   // One line per game layer, lowest first: state, ads, battle, battle_ui, survival, menus,
   // localization, effects.
 }
