@@ -1,0 +1,24 @@
+#include "platform/components/nav_settings.h"
+
+#include "platform/core/type_table.h"
+
+namespace fl {
+
+void NavSettings::Register(TypeTable& table) {
+  table.Type<NavSettings>("NavSettings")
+      .Field("agentRadius", &NavSettings::agent_radius_)
+      .Field("agentHeight", &NavSettings::agent_height_)
+      .Field("maxClimb", &NavSettings::max_climb_)
+      .Field("maxSlope", &NavSettings::max_slope_);
+}
+
+NavConfig NavSettings::Config() const {
+  NavConfig config;
+  config.agentRadius = agent_radius_;
+  config.agentHeight = agent_height_;
+  config.maxClimb = max_climb_;
+  config.maxSlopeDegrees = max_slope_;
+  return config;
+}
+
+}  // namespace fl

@@ -1,0 +1,17 @@
+#include "platform/components/register_components.h"
+
+#include "platform/components/nav_agent.h"
+#include "platform/components/nav_obstacle.h"
+#include "platform/components/nav_settings.h"
+#include "platform/components/nav_surface.h"
+
+namespace fl {
+
+void RegisterComponentsComponents(TypeTable& table) {
+  NavSettings::Register(table);
+  NavSurface::Register(table);
+  NavAgent::Register(table);
+  NavObstacle::Register(table);
+}
+
+}  // namespace fl
