@@ -2,7 +2,11 @@
 // triggers. The all-trigger world is the baseline: what every pair would cost without the
 // broadphase filter that skips solid-vs-solid pairs.
 
+#include "platform/core/world.h"
 #include "platform/physics/collision_world.h"
+#include "platform/scene_physics/box_collider.h"
+#include "platform/scene_physics/collision_service.h"
+#include "platform/scene_physics/sphere_collider.h"
 
 #include <benchmark/benchmark.h>
 
@@ -132,6 +136,85 @@ void TapRay(benchmark::State& state) {
   state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(TapRay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same field as scene objects with collider components, stepped through the collision
+// service: pose sync from the transforms, the step and delivery to behaviours.
+class Counter : public Behaviour {
+ public:
+  void TriggerEnter(Collider&) override { ++count; }
+  void TriggerStay(Collider&) override { ++count; }
+  void TriggerExit(Collider&) override { ++count; }
+  int count = 0;
+};
+
+struct ObjectField {
+  World world;
+  std::vector<std::pair<SceneObject*, float>> movers;
+
+  ObjectField() {
+    Lcg random;
+    for (int i = 0; i < kColliders; ++i) {
+      SceneObject* o = world.CreateObject("c");
+      if (i < kTriggers) {
+        auto* sphere = o->Add<SphereCollider>();
+        sphere->center = {0, 0.5f, 0};
+        sphere->radius = 1.5f;
+        sphere->is_trigger = true;
+        o->set_layer(kPulseLayer);
+      } else {
+        auto* box = o->Add<BoxCollider>();
+        box->center = {0, 0.9f, 0};
+        box->size = {0.8f, 1.8f, 0.8f};
+        o->set_layer(kUnitLayer);
+      }
+      o->Add<Counter>();
+      o->set_position({random.Uniform(-kStripLength / 2, kStripLength / 2), 0,
+                       random.Uniform(-kStripWidth / 2, kStripWidth / 2)});
+      movers.emplace_back(o, random.Uniform(0.02f, 0.06f) * (i % 2 == 0 ? 1.0f : -1.0f));
+    }
+  }
+
+  void MoveAll() {
+    for (auto& [o, speed] : movers) {
+      Vec3 p = o->local_position();
+      p.x += speed;
+      if (p.x > kStripLength / 2) p.x -= kStripLength;
+      if (p.x < -kStripLength / 2) p.x += kStripLength;
+      o->set_local_position(p);
+    }
+  }
+};
+
+void ServiceStepMovingObjects(benchmark::State& state) {
+  ObjectField field;
+  CollisionService& service = field.world.Service<CollisionService>();
+  for (auto _ : state) {
+    field.MoveAll();
+    service.AfterFixedStep();
+  }
+  CountPerCollider(state);
+}
+BENCHMARK(ServiceStepMovingObjects)->Unit(benchmark::kMicrosecond);
+
+// One tap ray through the service, hit resolved to its collider and object.
+void ServiceTapRay(benchmark::State& state) {
+  ObjectField field;
+  CollisionService& service = field.world.Service<CollisionService>();
+  service.AfterFixedStep();
+  Lcg random;
+  std::vector<std::pair<Vec3, Vec3>> rays;
+  for (int i = 0; i < 64; ++i) {
+    const Vec3 focus{random.Uniform(-55, 55), 0, random.Uniform(-12, 12)};
+    const Vec3 origin = focus + Vec3(-12.6f, 9.2f, 0.1f);
+    rays.emplace_back(origin, focus - origin);
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const auto& [origin, direction] = rays[next++ % rays.size()];
+    benchmark::DoNotOptimize(service.RayCast(origin, direction, 100.0f, ~0u));
+  }
+}
+BENCHMARK(ServiceTapRay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace fl
