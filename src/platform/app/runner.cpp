@@ -12,6 +12,7 @@
 #include "platform/data/instantiate.h"
 #include "platform/prefs/current_store.h"
 #include "platform/prefs/print_entries.h"
+#include "platform/scene_physics/register_scene_physics.h"
 #include "platform/scene_render/register_scene_render.h"
 
 namespace fl {
@@ -64,6 +65,7 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
   }
   PreferenceStore prefs = PreferenceStore::Open(prefs_path);
   SetPreferences(&prefs);
+  RegisterScenePhysicsComponents(TypeTable::Get());
   RegisterSceneRenderComponents(TypeTable::Get());
 
   ResourceStore resources(options.data.empty() ? DefaultDataFolder() : options.data);

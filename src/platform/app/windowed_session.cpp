@@ -1,8 +1,10 @@
 #include "platform/app/windowed_session.h"
 
+#include "platform/app/sdl_input.h"
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/core/world.h"
+#include "platform/input/input_service.h"
 #include "platform/render/image.h"
 #include "platform/scene_render/render_service.h"
 
@@ -44,9 +46,15 @@ void WindowedSession::Connect(World& world) {
   RenderService& service = world.Service<RenderService>();
   service.Attach(*renderer_);
   service.SetPresenting(!screenshot_);
+  // Events are taken before each frame; input reads them when the frame starts its input.
+  world.Service<InputService>().SetEventPump([this](InputState& input) {
+    for (const SDL_Event& event : pending_) FeedInputEvent(event, window_->Size(), input);
+    pending_.clear();
+  });
 }
 
 float WindowedSession::BeginFrame(World& world, double simulated_seconds) {
+  pending_.clear();
   SDL_Event event;
   if (!screenshot_ && !window_->ShouldRender() && SDL_WaitEventTimeout(&event, kHiddenWaitMs)) {
     FeedEvent(world, event);
@@ -85,8 +93,7 @@ void WindowedSession::FeedEvent(World& world, const SDL_Event& event) {
   const bool closed = event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT &&
                                                  event.window.event == SDL_WINDOWEVENT_CLOSE);
   if (closed) world.RequestQuit("window closed");
-  // INPUT: the input layer's service takes the pointer, finger, key and wheel events here,
-  // with y flipped to a bottom-left origin, once it exists.
+  pending_.push_back(event);
 }
 
 void WindowedSession::MatchScreen() {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace fl {
 
@@ -48,6 +49,7 @@ class WindowedSession {
   std::optional<ScreenshotRequest> screenshot_;
   double fixed_dt_;
   int quality_level_ = -1;
+  std::vector<SDL_Event> pending_;  // this frame's events, for the input service
   std::chrono::steady_clock::time_point last_frame_;
 };
 

@@ -13,6 +13,17 @@ CameraView Camera::View() const {
   view.verticalFovDegrees = field_of_view;
   view.nearPlane = near_clip;
   view.farPlane = far_clip;
+  view.viewport = viewport;
+  view.layerMask = static_cast<std::uint32_t>(layer_mask);
+  view.background = background == "color"   ? CameraBackground::kClearColor
+                    : background == "depth" ? CameraBackground::kDepthOnly
+                                            : CameraBackground::kSkyGradient;
+  view.clearColor = clear_color;
+  view.skyTop = sky_top;
+  view.skyBottom = sky_bottom;
+  view.fogColor = fog_color;
+  view.fogStart = fog_start;
+  view.fogEnd = fog_end;
   return view;
 }
 

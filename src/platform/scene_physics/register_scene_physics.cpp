@@ -27,7 +27,17 @@ void RegisterScenePhysicsComponents(TypeTable& table) {
   table.Type<Camera>("Camera")
       .Field("fieldOfView", &Camera::field_of_view)
       .Field("nearClip", &Camera::near_clip)
-      .Field("farClip", &Camera::far_clip);
+      .Field("farClip", &Camera::far_clip)
+      .Field("background", &Camera::background)
+      .Field("clearColor", &Camera::clear_color)
+      .Field("skyTop", &Camera::sky_top)
+      .Field("skyBottom", &Camera::sky_bottom)
+      .Field("fogColor", &Camera::fog_color)
+      .Field("fogStart", &Camera::fog_start)
+      .Field("fogEnd", &Camera::fog_end)
+      .Field("viewport", &Camera::viewport)
+      .Field("layerMask", &Camera::layer_mask)
+      .Field("depth", &Camera::depth);
 }
 
 }  // namespace fl

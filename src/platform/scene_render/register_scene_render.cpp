@@ -3,7 +3,6 @@
 #include "platform/art/model_catalog.h"
 #include "platform/data/resource_store.h"
 #include "platform/scene_render/blob_shadow_caster.h"
-#include "platform/scene_render/camera.h"
 #include "platform/scene_render/health_bar_display.h"
 #include "platform/scene_render/model_renderer.h"
 #include "platform/scene_render/post_processing.h"
@@ -15,7 +14,6 @@
 namespace fl {
 
 void RegisterSceneRenderComponents(TypeTable& table) {
-  Camera::Register(table);
   ModelRenderer::Register(table);
   SpriteRenderer::Register(table);
   HealthBarDisplay::Register(table);
