@@ -4,6 +4,7 @@
 
 #include "platform/core/type_table.h"
 #include "platform/ui/ui_frame.h"
+#include "platform/ui/ui_service.h"
 
 namespace fl {
 
@@ -13,6 +14,10 @@ void Canvas::Register(TypeTable& table) {
       .Field("sortOrder", &Canvas::sortOrder)
       .Field("referenceSize", &Canvas::referenceSize)
       .Field("safeMargins", &Canvas::safeMargins);
+}
+
+void Canvas::Created() {
+  world().Service<UiService>();
 }
 
 float Canvas::ScaleFor(Vec2 screen) const {

@@ -23,6 +23,8 @@ class Canvas : public Behaviour {
   // Kept clear for notches and rounded corners: left, bottom, right, top, in reference pixels.
   Vec4 safeMargins{0.0f};
 
+  void Created() override;
+
   // Reference pixels to screen pixels for a screen of this size.
   float ScaleFor(Vec2 screen) const;
   // The frame the canvas's children are laid out in.

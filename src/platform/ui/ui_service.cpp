@@ -1,10 +1,26 @@
 #include "platform/ui/ui_service.h"
 
 #include "platform/core/screen.h"
+#include "platform/input/input_service.h"
+#include "platform/scene_render/render_service.h"
 
 namespace fl {
 
+UiService::UiService(World& world) : world_(world) {
+  world_.Service<InputService>().SetPointerBlockedQuery(
+      [this](Vec2 point) { return BlocksPointer(point); });
+  JoinRenderService();
+}
+
 UiService::~UiService() = default;
+
+void UiService::JoinRenderService() {
+  if (drawing_) return;
+  RenderService* render = world_.FindService<RenderService>();
+  if (!render) return;
+  render->AddFrameContributor([this](Frame& frame) { AppendUiQuads(frame); });
+  drawing_ = true;
+}
 
 void UiService::SetPictureLookup(UiPainter::PictureLookup lookup) {
   lookup_ = std::move(lookup);
@@ -12,8 +28,7 @@ void UiService::SetPictureLookup(UiPainter::PictureLookup lookup) {
 }
 
 void UiService::DispatchPointer() {
-  if (!input_) return;
-  dispatcher_.Dispatch(*input_, Layout());
+  dispatcher_.Dispatch(world_.Service<InputService>().state(), Layout());
 }
 
 const UiTree& UiService::Layout() {

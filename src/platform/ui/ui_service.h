@@ -1,13 +1,15 @@
 #pragma once
 // The interface toolkit's part in the frame: lays out the active canvases for the screen,
-// delivers pointer moments while services dispatch pointers, and appends the interface to
-// the render frame. Headless, nothing is drawn, but layout and hit tests work the same.
+// delivers pointer moments while services dispatch pointers, tells the input service which
+// points it covers (so taps there do not reach colliders), and adds the interface to every
+// render frame when the program draws (a render service exists when this service is made,
+// or by its first render moment). The first canvas makes it. Headless, nothing is drawn,
+// but layout and hit tests work the same.
 
 #include <memory>
 #include <optional>
 
 #include "platform/core/world.h"
-#include "platform/input/input_state.h"
 #include "platform/render/frame.h"
 #include "platform/ui/pointer_dispatcher.h"
 #include "platform/ui/ui_label.h"
@@ -18,14 +20,13 @@ namespace fl {
 
 class UiService : public WorldService {
  public:
-  explicit UiService(World& world) : world_(world) {}
+  explicit UiService(World& world);
   ~UiService() override;
 
-  // The frame's input; without it no pointer moments are delivered.
-  void SetInput(const InputState* input) { input_ = input; }
   void SetPictureLookup(UiPainter::PictureLookup lookup);
 
   void DispatchPointer() override;
+  void Render() override { JoinRenderService(); }
 
   // Lays out every canvas for the current screen size.
   const UiTree& Layout();
@@ -39,9 +40,10 @@ class UiService : public WorldService {
 
  private:
   UiPainter& Painter();
+  void JoinRenderService();
 
   World& world_;
-  const InputState* input_ = nullptr;
+  bool drawing_ = false;
   UiTree tree_;
   PointerDispatcher dispatcher_;
   UiPainter::PictureLookup lookup_;
