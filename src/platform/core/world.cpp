@@ -300,7 +300,7 @@ void World::RunFixedSteps() {
     clock_.fixed_time += Clock::kFixedStep;
     clock_.in_fixed_step = true;
     RunList(fixed_step_, [](Behaviour& b) { b.FixedStep(); });
-    for (auto& s : services_) s->AfterFixedStep();
+    for (std::size_t si = 0; si < services_.size(); ++si) services_[si]->AfterFixedStep();
     clock_.in_fixed_step = false;
   }
 }
@@ -325,23 +325,23 @@ void World::Frame(float delta) {
   clock_.unscaled_time += delta;
   clock_.frame++;
 
-  for (auto& s : services_) s->ReadInput();
+  for (std::size_t si = 0; si < services_.size(); ++si) services_[si]->ReadInput();
   RunFixedSteps();
-  for (auto& s : services_) s->DispatchPointer();
+  for (std::size_t si = 0; si < services_.size(); ++si) services_[si]->DispatchPointer();
   RunFirstFrames();
   RunList(every_frame_, [](Behaviour& b) { b.EveryFrame(); });
   RunDue();
-  for (auto& s : services_) s->Advance(clock_.delta);
+  for (std::size_t si = 0; si < services_.size(); ++si) services_[si]->Advance(clock_.delta);
   RunList(after_frame_, [](Behaviour& b) { b.AfterFrame(); });
-  for (auto& s : services_) s->Render();
+  for (std::size_t si = 0; si < services_.size(); ++si) services_[si]->Render();
   RemoveDestroyed();
   if (pending_load_) {
     SceneRequest request = std::move(*pending_load_);
     pending_load_.reset();
-    for (auto& s : services_) s->SceneUnloading();
+    for (std::size_t si = 0; si < services_.size(); ++si) services_[si]->SceneUnloading();
     ClearScene();
     if (scene_loader_) scene_loader_(*this, request);
-    for (auto& s : services_) s->SceneLoaded();
+    for (std::size_t si = 0; si < services_.size(); ++si) services_[si]->SceneLoaded();
   }
   g_current = outer;
 }

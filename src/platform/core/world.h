@@ -131,7 +131,8 @@ class World {
   // Removes every object not kept across loads, now.
   void ClearScene();
 
-  // Services, made on first use, kept for the world's life, called in the order made.
+  // Services, made on first use, kept for the world's life, called in the order made; one
+  // made during a frame phase takes part from the next service call on.
   template <typename S>
   S& Service() {
     auto it = services_by_type_.find(typeid(S));
