@@ -1,0 +1,89 @@
+#include "platform/scene_render/render_service.h"
+
+#include "../render/offscreen_gl.h"
+#include "platform/art/mesh.h"
+#include "platform/core/world.h"
+#include "platform/scene_physics/camera.h"
+#include "platform/scene_render/model_renderer.h"
+#include "platform/scene_render/post_processing.h"
+
+#include <gtest/gtest.h>
+
+namespace fl {
+namespace {
+
+ModelRenderer* AddModel(World& world, const char* name, Vec3 position) {
+  SceneObject* o = world.CreateObject("Model");
+  o->set_position(position);
+  auto* r = o->Add<ModelRenderer>();
+  r->model = {"model", name};
+  r->Created();  // the field is set after Add, as the loader does before the moments
+  return r;
+}
+
+TEST(ModelRendererTest, MakesOneChildPerPartInTheModelsTree) {
+  World world;
+  ModelRenderer* tank = AddModel(world, "tank_us", {0, 0, 0});
+  ASSERT_NE(tank->built(), nullptr);
+  const Model& model = *tank->built();
+  ASSERT_EQ(tank->parts().size(), model.parts.size());
+  for (std::size_t i = 0; i < model.parts.size(); ++i) {
+    SceneObject* part = tank->parts()[i].get();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->name(), model.parts[i].name);
+    const int parent = model.parts[i].parent;
+    EXPECT_EQ(part->parent(),
+              parent < 0 ? &tank->object() : tank->parts()[std::size_t(parent)].get());
+  }
+  EXPECT_NE(tank->object().FindChild("Hull/Turret/Barrel"), nullptr);
+}
+
+TEST(ModelRendererTest, UnknownModelDrawsNothingAndMakesNoChildren) {
+  World world;
+  ModelRenderer* r = AddModel(world, "no_such_model", {0, 0, 0});
+  EXPECT_EQ(r->built(), nullptr);
+  EXPECT_TRUE(r->object().children().empty());
+  EXPECT_TRUE(world.Service<RenderService>().BuildFrame().meshes.empty());
+}
+
+class RenderServiceTest : public testing::OffscreenGl {};
+
+TEST_F(RenderServiceTest, ModelInFrontOfTheCameraLandsInTheMiddle) {
+  World world;
+  SceneObject* eye = world.CreateObject("Eye");
+  eye->set_position({0.0f, 1.0f, -6.0f});
+  auto* camera = eye->Add<Camera>();
+  camera->background = "color";
+  camera->clear_color = {0.0f, 0.0f, 1.0f, 1.0f};
+  AddModel(world, "house", {0.0f, 0.0f, 0.0f});
+  RenderService& service = world.Service<RenderService>();
+  service.Attach(renderer());
+
+  const Image picture = renderer().RenderToImage(service.BuildFrame(), {64, 64});
+  const glm::ivec4 blue(0, 0, 255, 255);
+  EXPECT_NE(testing::ScreenPixel(picture, 32, 32), blue);
+  EXPECT_EQ(testing::ScreenPixel(picture, 1, 62), blue);
+  EXPECT_EQ(testing::ScreenPixel(picture, 62, 62), blue);
+}
+
+TEST_F(RenderServiceTest, GradingFollowsThePostProcessingComponent) {
+  World world;
+  SceneObject* eye = world.CreateObject("Eye");
+  eye->set_tag("MainCamera");
+  eye->Add<Camera>();
+  auto* post = eye->Add<PostProcessing>();
+  post->vignette = 0.6f;
+  RenderService& service = world.Service<RenderService>();
+
+  EXPECT_TRUE(service.BuildFrame().postProcess.enabled);
+  EXPECT_FLOAT_EQ(service.BuildFrame().postProcess.vignette, 0.6f);
+  post->set_enabled(false);
+  EXPECT_FALSE(service.BuildFrame().postProcess.enabled);
+  post->set_enabled(true);
+  world.Destroy(post);
+  world.Frame(0.0f);
+  EXPECT_FALSE(service.BuildFrame().postProcess.enabled);
+}
+
+}  // namespace
+}  // namespace fl
