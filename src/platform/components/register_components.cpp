@@ -1,9 +1,11 @@
 #include "platform/components/register_components.h"
 
+#include "platform/components/animator_component.h"
 #include "platform/components/nav_agent.h"
 #include "platform/components/nav_obstacle.h"
 #include "platform/components/nav_settings.h"
 #include "platform/components/nav_surface.h"
+#include "platform/components/vertex_animation.h"
 
 namespace fl {
 
@@ -12,6 +14,8 @@ void RegisterComponentsComponents(TypeTable& table) {
   NavSurface::Register(table);
   NavAgent::Register(table);
   NavObstacle::Register(table);
+  AnimatorComponent::Register(table);
+  VertexAnimation::Register(table);
 }
 
 }  // namespace fl
