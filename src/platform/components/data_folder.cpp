@@ -6,6 +6,10 @@
 
 namespace fl {
 
+std::filesystem::path DataFolder() {
+  return ResourceStore::HasCurrent() ? ResourceStore::Current().folder() : std::filesystem::path();
+}
+
 std::filesystem::path AssetFile(std::string_view kind_folder, std::string_view name,
                                 std::string_view extension) {
   if (!ResourceStore::HasCurrent()) return {};

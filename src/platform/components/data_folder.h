@@ -6,6 +6,9 @@
 
 namespace fl {
 
+// The current resource store's folder; empty without one.
+std::filesystem::path DataFolder();
+
 // `kind_folder`/`name``extension` in the data folder; empty without a resource store.
 std::filesystem::path AssetFile(std::string_view kind_folder, std::string_view name,
                                 std::string_view extension);

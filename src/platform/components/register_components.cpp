@@ -1,10 +1,12 @@
 #include "platform/components/register_components.h"
 
 #include "platform/components/animator_component.h"
+#include "platform/components/audio_source.h"
 #include "platform/components/nav_agent.h"
 #include "platform/components/nav_obstacle.h"
 #include "platform/components/nav_settings.h"
 #include "platform/components/nav_surface.h"
+#include "platform/components/particle_effect_component.h"
 #include "platform/components/vertex_animation.h"
 
 namespace fl {
@@ -16,6 +18,8 @@ void RegisterComponentsComponents(TypeTable& table) {
   NavObstacle::Register(table);
   AnimatorComponent::Register(table);
   VertexAnimation::Register(table);
+  ParticleEffectComponent::Register(table);
+  AudioSource::Register(table);
 }
 
 }  // namespace fl

@@ -1,0 +1,50 @@
+#include "platform/components/particle_effect_component.h"
+
+#include "platform/components/particle_service.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/screen.h"
+#include "platform/core/type_table.h"
+#include "platform/core/world.h"
+
+namespace fl {
+
+void ParticleEffectComponent::Register(TypeTable& table) {
+  table.Type<ParticleEffectComponent>("ParticleEffect")
+      .Field("effect", &ParticleEffectComponent::effect_)
+      .Field("playOnCreate", &ParticleEffectComponent::play_on_create_)
+      .Field("removeWhenDone", &ParticleEffectComponent::remove_when_done_)
+      .Operation("Play", &ParticleEffectComponent::Play)
+      .Operation("Stop", &ParticleEffectComponent::Stop);
+}
+
+void ParticleEffectComponent::Created() {
+  if (effect_.empty()) return;
+  ParticleService& service = world().Service<ParticleService>();
+  const auto& definition = service.Effect(effect_.name);
+  if (!definition) return;
+  emitter_.emplace(*definition, service.NextSeed());
+  emitter_->SetDensity(ParticleDensityForQuality(Screen::quality_level()));
+  service.Join(*this);
+  if (play_on_create_) Play();
+}
+
+void ParticleEffectComponent::Play() {
+  if (!emitter_) return;
+  emitter_->Play();
+  played_ = true;
+}
+
+void ParticleEffectComponent::Stop() {
+  if (emitter_) emitter_->Stop();
+}
+
+std::span<const Particle> ParticleEffectComponent::particles() const {
+  return emitter_ ? emitter_->particles() : std::span<const Particle>();
+}
+
+void ParticleEffectComponent::Advance(float delta, float density) {
+  emitter_->SetDensity(density);
+  emitter_->Update(delta, object().position(), object().rotation());
+}
+
+}  // namespace fl

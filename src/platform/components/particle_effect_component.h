@@ -1,0 +1,41 @@
+#pragma once
+// A particle effect on its object (registered as "ParticleEffect"), following the object's
+// pose. Counts scale with the graphics quality level. With `removeWhenDone` the object is
+// removed once the effect has played and its last particle has died (one-shot effects).
+
+#include <optional>
+#include <span>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/references.h"
+#include "platform/particles/particle_emitter.h"
+
+namespace fl {
+
+class TypeTable;
+
+class ParticleEffectComponent : public Behaviour {
+ public:
+  static void Register(TypeTable& table);
+
+  void Created() override;
+
+  void Play();
+  void Stop();
+  bool IsAlive() const { return emitter_ && emitter_->IsAlive(); }
+  std::size_t ParticleCount() const { return emitter_ ? emitter_->ParticleCount() : 0; }
+  std::span<const Particle> particles() const;
+
+  // For the particle service.
+  void Advance(float delta, float density);
+  bool done() const { return remove_when_done_ && played_ && !IsAlive(); }
+
+ private:
+  AssetRef effect_;
+  bool play_on_create_ = true;
+  bool remove_when_done_ = false;
+  bool played_ = false;
+  std::optional<ParticleEmitter> emitter_;
+};
+
+}  // namespace fl
