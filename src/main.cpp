@@ -1,15 +1,153 @@
 // Frontline 44: the program.
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "ads/ad_config.h"
+#include "ads/scripted_reward_press.h"
+#include "game/register_game.h"
+#include "platform/ads/ad_report_pump.h"
+#include "platform/ads/offline_ad_service.h"
 #include "platform/app/options.h"
 #include "platform/app/runner.h"
+#include "platform/core/log.h"
+#include "state/initscript.h"
+#include "state/run_overrides.h"
+
+namespace {
+
+struct GameOptions {
+  std::optional<int> mission;
+  std::optional<int> side;
+  std::optional<int> language;
+  std::string ads;         // fill | nofill | unreachable; empty = as configured
+  std::string ad_outcome;  // completed | skipped | undetermined | failed; empty = natural
+  bool show_rewarded_ad = false;
+};
+
+void AddGameOptions(CLI::App& cli, GameOptions& g) {
+  auto* mission = cli.add_option("--mission", g.mission, "Start campaign mission N directly")
+                      ->check(CLI::PositiveNumber);
+  cli.add_option("--side", g.side, "Side of the --mission run: us or de")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, int>{{"us", 0}, {"de", 1}}))
+      ->needs(mission);
+  cli.add_option("--lang", g.language, "Interface language of this run")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, int>{{"en", 0},
+                                                                     {"fr", 1},
+                                                                     {"de", 2},
+                                                                     {"pl", 3},
+                                                                     {"es", 4},
+                                                                     {"it", 5},
+                                                                     {"ja", 6},
+                                                                     {"cs", 7},
+                                                                     {"ko", 8},
+                                                                     {"zh", 9},
+                                                                     {"hi", 10},
+                                                                     {"ar", 11},
+                                                                     {"tr", 12},
+                                                                     {"ru", 13}}));
+  cli.add_option("--ads", g.ads, "Offline advertising service: fill, nofill or unreachable")
+      ->check(CLI::IsMember({"fill", "nofill", "unreachable"}));
+  cli.add_option("--ad-outcome", g.ad_outcome,
+                 "How every advertisement ends: completed, skipped, undetermined or failed")
+      ->check(CLI::IsMember({"completed", "skipped", "undetermined", "failed"}));
+  cli.add_flag("--show-rewarded-ad", g.show_rewarded_ad,
+               "Press the main menu's reward button once the advertisement is ready, and end "
+               "the run once it has been answered");
+}
+
+void ApplyAdOptions(const GameOptions& g, fl::OfflineAdSettings& s) {
+  if (g.ads == "fill") {
+    s.fill = true;
+    s.initialization_failure.reset();
+  } else if (g.ads == "nofill") {
+    s.fill = false;
+  } else if (g.ads == "unreachable") {
+    s.initialization_failure = fl::AdInitializationError::kNoConnection;
+  }
+  const std::map<std::string, fl::AdCompletion> outcomes{
+      {"completed", fl::AdCompletion::kCompleted},
+      {"skipped", fl::AdCompletion::kSkipped},
+      {"undetermined", fl::AdCompletion::kUndetermined}};
+  if (g.ad_outcome == "failed") {
+    s.show_failure = fl::AdShowError::kPlayerError;
+  } else if (auto it = outcomes.find(g.ad_outcome); it != outcomes.end()) {
+    s.show_failure.reset();
+    s.outcome = it->second;
+  }
+}
+
+// Reads the advertising settings of config.json; false with a message naming the file.
+bool ReadAdSettings(const std::string& data_folder, fl::OfflineAdSettings& service) {
+  const std::string file = data_folder + "/config.json";
+  std::ifstream in(file);
+  const nlohmann::json config = nlohmann::json::parse(in, nullptr, false);
+  std::string error = in ? "" : "cannot be read";
+  if (error.empty() && config.is_discarded()) error = "is not valid JSON";
+  if (error.empty() && !config.contains("ads")) error = "has no \"ads\" object";
+  if (error.empty()) {
+    if (auto ad_config = ParseAdConfig(config["ads"], error)) current_ad_config = *ad_config;
+  }
+  if (error.empty() && config["ads"].contains("offline_service")) {
+    if (auto s = fl::ParseOfflineAdSettings(config["ads"]["offline_service"], service, error)) {
+      service = *s;
+    } else {
+      error = "\"ads.offline_service\": " + error;
+    }
+  }
+  if (!error.empty()) fl::log::Error("{}: {}", file, error);
+  return error.empty();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Frontline 44"};
   fl::Options options;
   fl::AddPlatformOptions(cli, options);
+  GameOptions game;
+  AddGameOptions(cli, game);
   CLI11_PARSE(cli, argc, argv);
+
+  RegisterGameTypes();
+  fl::OfflineAdSettings ad_settings;
+  if (!options.print_prefs &&
+      !ReadAdSettings(options.data.empty() ? fl::DefaultDataFolder() : options.data, ad_settings)) {
+    return 2;
+  }
+  ApplyAdOptions(game, ad_settings);
+  fl::OfflineAdService ads(ad_settings);
+  fl::SetAds(&ads);
+  RunOverrides::language = game.language;
+  std::optional<ScriptedRewardPress> reward_press;
+  if (game.show_rewarded_ad) reward_press.emplace(ads);
+
   fl::GameHooks hooks;
-  return fl::RunProgram(options, hooks);
+  hooks.start = [&game](fl::World& world,
+                        fl::ResourceStore& resources) -> std::optional<fl::SceneRequest> {
+    world.Service<fl::AdReportPump>();
+    if (!game.mission) return std::nullopt;
+    // What the start-up scene would have done, then straight into the mission.
+    initscript::PrepareRun();
+    initscript::playinglevel = *game.mission;
+    if (game.side) initscript::fraction = *game.side;
+    const int index = *game.mission + 1;
+    if (!resources.SceneName(index)) {
+      fl::log::Error("--mission {}: the build list has no scene at index {} yet", *game.mission,
+                     index);
+    }
+    return fl::SceneRequest{index};
+  };
+  hooks.finished = [&reward_press](fl::World& world) -> std::optional<std::string> {
+    return reward_press ? reward_press->AfterFrame(world) : std::nullopt;
+  };
+  const int status = fl::RunProgram(options, hooks);
+  fl::SetAds(nullptr);
+  return status;
 }

@@ -1,9 +1,11 @@
 #include "game/register_game.h"
 
+#include "ads/register_ads.h"
 #include "platform/components/register_components.h"
 #include "platform/core/type_table.h"
 #include "platform/scene_render/register_scene_render.h"
 #include "platform/ui/register_ui.h"
+#include "state/register_state.h"
 
 void RegisterGameTypes() {
   [[maybe_unused]] fl::TypeTable& table = fl::TypeTable::Get();
@@ -12,4 +14,6 @@ void RegisterGameTypes() {
   fl::RegisterUiComponents(table);
   // One line per game layer, lowest first: state, ads, battle, battle_ui, survival, menus,
   // localization, effects.
+  RegisterStateTypes(table);
+  RegisterAdsTypes(table);
 }
