@@ -44,7 +44,7 @@ BENCHMARK(BM_TextBaselineFormatAndHash);
 void BM_TextCachedLabel(benchmark::State& state) {
   const Sample& sample = kSamples[state.range(0)];
   const std::string text = Label(sample, 1234567);
-  const fl::TextRequest request{text, sample.language, 32, 400, fl::TextAlign::kCentre};
+  const fl::TextRequest request{text, sample.language, 32, 400, fl::TextAlign::kAlignCentre};
   Shaper().Shape(request);
   for (auto _ : state) benchmark::DoNotOptimize(Shaper().Shape(request));
   state.SetLabel(std::string(fl::LanguageCode(sample.language)));

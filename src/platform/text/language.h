@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/references.h"  // kLanguageCount
+
 namespace fl {
 
 enum class Language {
@@ -23,7 +25,6 @@ enum class Language {
   kRussian,
 };
 
-inline constexpr int kLanguageCount = 14;
 
 // The language with this saved index, or nothing outside 0 … 13.
 std::optional<Language> LanguageFromIndex(int index);

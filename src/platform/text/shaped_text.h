@@ -11,14 +11,14 @@
 
 namespace fl {
 
-enum class TextAlign { kLeft, kCentre, kRight };
+enum class TextAlign { kAlignLeft, kAlignCentre, kAlignRight };
 
 struct TextRequest {
   std::string_view text;  // UTF-8; '\n' starts a new line
   Language language = Language::kEnglish;
   int pixel_size = 32;  // em size in pixels
   float max_width = 0;  // wrap lines longer than this many pixels; 0 = no wrapping
-  TextAlign align = TextAlign::kLeft;
+  TextAlign align = TextAlign::kAlignLeft;
   bool bold = false;
 };
 

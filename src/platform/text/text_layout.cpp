@@ -135,9 +135,9 @@ class ParagraphLayout {
 
 float AlignmentFactor(TextAlign align) {
   switch (align) {
-    case TextAlign::kCentre:
+    case TextAlign::kAlignCentre:
       return 0.5f;
-    case TextAlign::kRight:
+    case TextAlign::kAlignRight:
       return 1.0f;
     default:
       return 0.0f;

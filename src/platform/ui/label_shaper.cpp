@@ -12,7 +12,7 @@ LabelShaper::LabelShaper() : parts_(std::make_unique<Parts>()) {}
 LabelShaper::~LabelShaper() = default;
 
 LabelLayout LabelShaper::Shape(const LabelRequest& request) {
-  static constexpr TextAlign kAligns[] = {TextAlign::kLeft, TextAlign::kCentre, TextAlign::kRight};
+  static constexpr TextAlign kAligns[] = {TextAlign::kAlignLeft, TextAlign::kAlignCentre, TextAlign::kAlignRight};
   TextRequest text;
   text.text = request.text;
   text.language = LanguageFromIndex(request.language).value_or(Language::kEnglish);

@@ -18,7 +18,7 @@ TextShaper& Shaper() {
 }
 
 std::shared_ptr<const ShapedText> Shape(std::string_view text, Language language,
-                                        float max_width = 0, TextAlign align = TextAlign::kLeft) {
+                                        float max_width = 0, TextAlign align = TextAlign::kAlignLeft) {
   TextRequest request;
   request.text = text;
   request.language = language;
@@ -126,7 +126,7 @@ TEST(TextShaper, FallsBackByScriptWithinOneLabel) {
 TEST(TextShaper, BoldLabelsUseTheBoldFonts) {
   for (Language language : {Language::kEnglish, Language::kArabic, Language::kKorean}) {
     const auto regular = Shaper().Shape({"Mission 44", language, 32});
-    const auto bold = Shaper().Shape({"Mission 44", language, 32, 0, TextAlign::kLeft, true});
+    const auto bold = Shaper().Shape({"Mission 44", language, 32, 0, TextAlign::kAlignLeft, true});
     EXPECT_TRUE(bold->glyphs.front().font.bold);
     EXPECT_FALSE(bold->HasMissingGlyphs());
     EXPECT_NE(bold->width, regular->width);
@@ -169,7 +169,7 @@ TEST(TextShaper, AlignsEachLineInTheBox) {
     TextAlign align;
     float expected_start;  // as a fraction of the space left on the line
   };
-  const Case cases[] = {{TextAlign::kLeft, 0}, {TextAlign::kCentre, 0.5f}, {TextAlign::kRight, 1}};
+  const Case cases[] = {{TextAlign::kAlignLeft, 0}, {TextAlign::kAlignCentre, 0.5f}, {TextAlign::kAlignRight, 1}};
   const float box = 400;
   for (const Case& c : cases) {
     const auto shaped = Shape("Mission", Language::kEnglish, box, c.align);
