@@ -6,6 +6,7 @@
 #include "game/register_game.h"
 #include "platform/app/runner.h"
 #include "platform/data/validate.h"
+#include "platform/scene_render/register_scene_render.h"
 
 int main(int argc, char** argv) {
   if (argc > 2) {
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argc == 2 ? argv[1] : fl::DefaultDataFolder();
   RegisterGameTypes();
-  const fl::LoadErrors errors = fl::ValidateDataFolder(folder);
+  const fl::LoadErrors errors = fl::ValidateDataFolder(folder, fl::RegisterSceneRenderAssets);
   for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.Describe().c_str());
   if (!errors.empty()) {
     std::fprintf(stderr, "frontline-validate: %zu error(s) in %s\n", errors.size(),

@@ -3,6 +3,7 @@
 #include "ads/register_ads.h"
 #include "platform/components/register_components.h"
 #include "platform/core/type_table.h"
+#include "platform/scene_physics/register_scene_physics.h"
 #include "platform/scene_render/register_scene_render.h"
 #include "platform/ui/register_ui.h"
 #include "state/register_state.h"
@@ -10,6 +11,7 @@
 void RegisterGameTypes() {
   [[maybe_unused]] fl::TypeTable& table = fl::TypeTable::Get();
   fl::RegisterComponentsComponents(table);
+  fl::RegisterScenePhysicsComponents(table);
   fl::RegisterSceneRenderComponents(table);
   fl::RegisterUiComponents(table);
   // One line per game layer, lowest first: state, ads, battle, battle_ui, survival, menus,

@@ -45,8 +45,10 @@ void DryRun(ResourceStore& store, const PreparedTree& tree, bool relative, LoadE
 
 void AddSceneRule(SceneRule rule) { Rules().push_back(std::move(rule)); }
 
-LoadErrors ValidateDataFolder(const std::filesystem::path& folder) {
+LoadErrors ValidateDataFolder(const std::filesystem::path& folder,
+                              const std::function<void(ResourceStore&)>& prepare) {
   ResourceStore store(folder);
+  if (prepare) prepare(store);
   ResourceStore* previous = ResourceStore::HasCurrent() ? &ResourceStore::Current() : nullptr;
   ResourceStore::SetCurrent(&store);
   LoadErrors errors;

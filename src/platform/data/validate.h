@@ -12,12 +12,16 @@
 
 namespace fl {
 
+class ResourceStore;
+
 // Extra checks a game adds (for example objects every mission scene must have).
 using SceneRule =
     std::function<void(const std::string& scene, const PreparedTree& tree, LoadErrors& errors)>;
 void AddSceneRule(SceneRule rule);
 
-// Returns the errors of the first broken file, or none.
-LoadErrors ValidateDataFolder(const std::filesystem::path& folder);
+// Returns the errors of the first broken file, or none. `prepare` may register asset kinds
+// on the store before anything is read.
+LoadErrors ValidateDataFolder(const std::filesystem::path& folder,
+                              const std::function<void(ResourceStore&)>& prepare = {});
 
 }  // namespace fl
