@@ -12,9 +12,9 @@ std::optional<AdConfig> ParseAdConfig(const nlohmann::json& ads, std::string& er
     return std::nullopt;
   }
   const auto id = ads.find("game_id");
-  if (id == ads.end() || !id->is_string() || id->get<std::string>().size() != kGameIdDigits ||
-      !std::all_of(id->get<std::string>().begin(), id->get<std::string>().end(),
-                   [](char c) { return c >= '0' && c <= '9'; })) {
+  const std::string digits = id != ads.end() && id->is_string() ? id->get<std::string>() : "";
+  if (digits.size() != kGameIdDigits ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     error = "\"ads.game_id\" must be a string of seven decimal digits";
     return std::nullopt;
   }
@@ -23,5 +23,5 @@ std::optional<AdConfig> ParseAdConfig(const nlohmann::json& ads, std::string& er
     error = "\"ads.test_mode\" must be true or false";
     return std::nullopt;
   }
-  return AdConfig{id->get<std::string>(), test->get<bool>()};
+  return AdConfig{digits, test->get<bool>()};
 }

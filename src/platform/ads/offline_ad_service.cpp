@@ -98,13 +98,16 @@ bool OfflineAdService::IsLoaded(std::string_view placement) const {
 }
 
 void OfflineAdService::DeliverReports(float seconds) {
-  now_ += seconds;
-  // A report may ask for more (a reward loads the next ad); those wait for their own time.
-  while (!due_.empty() && due_.begin()->first <= now_) {
+  const double until = now_ + seconds;
+  // Each report runs at its own time, so what it asks for (a reward loads the next ad, a
+  // start begins the countdown) is timed from then; anything due by `until` comes too.
+  while (!due_.empty() && due_.begin()->first <= until) {
+    now_ = std::max(now_, due_.begin()->first);
     auto report = std::move(due_.begin()->second);
     due_.erase(due_.begin());
     report();
   }
+  now_ = until;
   if (showing_ && showing_->started) {
     showing_->seconds_left = static_cast<float>(std::max(0.0, countdown_end_ - now_));
   }
