@@ -3,11 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ads/ad_config.h"
 #include "ads/scripted_reward_press.h"
@@ -22,10 +23,14 @@
 
 namespace {
 
+// Interface languages by code, in the order of the language index.
+const std::vector<std::string> kLanguageCodes = {"en", "fr", "de", "pl", "es", "it", "ja",
+                                                 "cs", "ko", "zh", "hi", "ar", "tr", "ru"};
+
 struct GameOptions {
   std::optional<int> mission;
-  std::optional<int> side;
-  std::optional<int> language;
+  std::string side;        // us | de; empty = the saved side
+  std::string language;    // one of kLanguageCodes; empty = the saved language
   std::string ads;         // fill | nofill | unreachable; empty = as configured
   std::string ad_outcome;  // completed | skipped | undetermined | failed; empty = natural
   bool show_rewarded_ad = false;
@@ -33,25 +38,12 @@ struct GameOptions {
 
 void AddGameOptions(CLI::App& cli, GameOptions& g) {
   auto* mission = cli.add_option("--mission", g.mission, "Start campaign mission N directly")
-                      ->check(CLI::PositiveNumber);
+                      ->check(CLI::Range(1, 9999));
   cli.add_option("--side", g.side, "Side of the --mission run: us or de")
-      ->transform(CLI::CheckedTransformer(std::map<std::string, int>{{"us", 0}, {"de", 1}}))
+      ->check(CLI::IsMember({"us", "de"}))
       ->needs(mission);
   cli.add_option("--lang", g.language, "Interface language of this run")
-      ->transform(CLI::CheckedTransformer(std::map<std::string, int>{{"en", 0},
-                                                                     {"fr", 1},
-                                                                     {"de", 2},
-                                                                     {"pl", 3},
-                                                                     {"es", 4},
-                                                                     {"it", 5},
-                                                                     {"ja", 6},
-                                                                     {"cs", 7},
-                                                                     {"ko", 8},
-                                                                     {"zh", 9},
-                                                                     {"hi", 10},
-                                                                     {"ar", 11},
-                                                                     {"tr", 12},
-                                                                     {"ru", 13}}));
+      ->check(CLI::IsMember(kLanguageCodes));
   cli.add_option("--ads", g.ads, "Offline advertising service: fill, nofill or unreachable")
       ->check(CLI::IsMember({"fill", "nofill", "unreachable"}));
   cli.add_option("--ad-outcome", g.ad_outcome,
@@ -60,6 +52,12 @@ void AddGameOptions(CLI::App& cli, GameOptions& g) {
   cli.add_flag("--show-rewarded-ad", g.show_rewarded_ad,
                "Press the main menu's reward button once the advertisement is ready, and end "
                "the run once it has been answered");
+}
+
+std::optional<int> LanguageIndex(const std::string& code) {
+  const auto it = std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code);
+  if (it == kLanguageCodes.end()) return std::nullopt;
+  return static_cast<int>(it - kLanguageCodes.begin());
 }
 
 void ApplyAdOptions(const GameOptions& g, fl::OfflineAdSettings& s) {
@@ -87,8 +85,9 @@ void ApplyAdOptions(const GameOptions& g, fl::OfflineAdSettings& s) {
 bool ReadAdSettings(const std::string& data_folder, fl::OfflineAdSettings& service) {
   const std::string file = data_folder + "/config.json";
   std::ifstream in(file);
-  const nlohmann::json config = nlohmann::json::parse(in, nullptr, false);
-  std::string error = in ? "" : "cannot be read";
+  std::string error = in.is_open() ? "" : "cannot be read";
+  const nlohmann::json config =
+      error.empty() ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
   if (error.empty() && config.is_discarded()) error = "is not valid JSON";
   if (error.empty() && !config.contains("ads")) error = "has no \"ads\" object";
   if (error.empty()) {
@@ -124,7 +123,7 @@ int main(int argc, char** argv) {
   ApplyAdOptions(game, ad_settings);
   fl::OfflineAdService ads(ad_settings);
   fl::SetAds(&ads);
-  RunOverrides::language = game.language;
+  RunOverrides::language = LanguageIndex(game.language);
   std::optional<ScriptedRewardPress> reward_press;
   if (game.show_rewarded_ad) reward_press.emplace(ads);
 
@@ -136,7 +135,8 @@ int main(int argc, char** argv) {
     // What the start-up scene would have done, then straight into the mission.
     initscript::PrepareRun();
     initscript::playinglevel = *game.mission;
-    if (game.side) initscript::fraction = *game.side;
+    if (game.side == "us") initscript::fraction = 0;
+    if (game.side == "de") initscript::fraction = 1;
     const int index = *game.mission + 1;
     if (!resources.SceneName(index)) {
       fl::log::Error("--mission {}: the build list has no scene at index {} yet", *game.mission,
