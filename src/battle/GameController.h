@@ -1,0 +1,41 @@
+#pragma once
+// The scene controller of a play scene, reached through _I: the registry of living units
+// (allies and enemies in the order they joined), the survival-mode flag, the menu's landing
+// flags and the entry point for interstitial advertisements.
+
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/handle.h"
+#include "platform/core/references.h"
+#include "platform/core/type_table.h"
+
+class allyAI;
+class enemyAI;
+class AdManager;
+class SurvivalController;
+
+class GameController : public fl::Behaviour {
+ public:
+  static inline fl::Ref<GameController> _I;
+
+  std::vector<fl::Ref<allyAI>> _Allies;
+  std::vector<fl::Ref<enemyAI>> _Enemies;
+  fl::Ref<AdManager> _AdManager;
+  fl::Ref<SurvivalController> _SurvivalController;
+  bool _IsSurvivalMode = false;
+  fl::Ref<fl::SceneObject> _AllySpawn;
+  fl::TemplateRef _GoldBonusEffect;
+
+  void Created() override;
+
+  void RegistAlly(allyAI* pAlly);
+  void RegistEnemy(enemyAI* pEnemy);
+  void UnRegistAlly(allyAI* pAlly);
+  void UnRegistEnemy(enemyAI* pEnemy);
+  int GetWave();
+  void LoadAd();
+  void ShowInterstitialAdWithDelay();
+
+  static void Register(fl::TypeTable& table);
+};
