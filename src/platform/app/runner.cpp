@@ -10,6 +10,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/type_table.h"
 #include "platform/data/instantiate.h"
+#include "platform/input/input_service.h"
 #include "platform/prefs/current_store.h"
 #include "platform/prefs/print_entries.h"
 #include "platform/scene_physics/register_scene_physics.h"
@@ -88,7 +89,14 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
     std::optional<SceneRequest> start;
     if (hooks.start) start = hooks.start(world, resources);
     if (!start) start = RequestFromOption(options.scene);
-    if (!LoadSceneNow(world, resources, *start, errors)) {
+    std::string input_error;
+    if (!options.input.empty()) {
+      input_error = world.Service<InputService>().PlayScriptFile(options.input);
+    }
+    if (!input_error.empty()) {
+      log::Error("--input: {}", input_error);
+      status = 2;
+    } else if (!LoadSceneNow(world, resources, *start, errors)) {
       PrintErrors(errors);
       status = 2;
     } else {
