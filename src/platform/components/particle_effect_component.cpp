@@ -38,8 +38,8 @@ void ParticleEffectComponent::Stop() {
   if (emitter_) emitter_->Stop();
 }
 
-std::span<const Particle> ParticleEffectComponent::particles() const {
-  return emitter_ ? emitter_->particles() : std::span<const Particle>();
+std::span<const LiveParticle> ParticleEffectComponent::particles() const {
+  return emitter_ ? emitter_->particles() : std::span<const LiveParticle>();
 }
 
 void ParticleEffectComponent::Advance(float delta, float density) {

@@ -24,7 +24,7 @@ class ParticleEffectComponent : public Behaviour {
   void Stop();
   bool IsAlive() const { return emitter_ && emitter_->IsAlive(); }
   std::size_t ParticleCount() const { return emitter_ ? emitter_->ParticleCount() : 0; }
-  std::span<const Particle> particles() const;
+  std::span<const LiveParticle> particles() const;
 
   // For the particle service.
   void Advance(float delta, float density);

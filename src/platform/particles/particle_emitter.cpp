@@ -68,7 +68,7 @@ std::size_t ParticleEmitter::Cap() const {
   return static_cast<std::size_t>(Scaled(effect_.maxParticles, density_));
 }
 
-void ParticleEmitter::Age(Particle& p, float dt) const {
+void ParticleEmitter::Age(LiveParticle& p, float dt) const {
   const glm::vec3 gravity =
       effect_.space == ParticleSpace::kWorld ? effect_.gravity : localGravity_;
   p.velocity += gravity * dt;
@@ -84,7 +84,7 @@ void ParticleEmitter::Update(float dt, glm::vec3 position, glm::quat rotation) {
   localGravity_ = glm::inverse(emitterRotation_) * effect_.gravity;
 
   for (std::size_t i = 0; i < particles_.size();) {
-    Particle& p = particles_[i];
+    LiveParticle& p = particles_[i];
     Age(p, dt);
     if (p.age >= p.lifetime) {
       p = particles_.back();
@@ -123,7 +123,7 @@ void ParticleEmitter::Update(float dt, glm::vec3 position, glm::quat rotation) {
     cycleTime_ = from;
   }
 
-  for (Particle& p : particles_) {
+  for (LiveParticle& p : particles_) {
     const float life = p.age / p.lifetime;
     p.position = effect_.space == ParticleSpace::kWorld
                      ? p.offset
@@ -158,7 +158,7 @@ void ParticleEmitter::Spawn(int count, float bornAt, float frameEnd) {
   const float lived = std::max(0.0f, frameEnd - bornAt);
   const bool world = effect_.space == ParticleSpace::kWorld;
   for (int i = 0; i < count && particles_.size() < Cap(); ++i) {
-    Particle p;
+    LiveParticle p;
     p.lifetime = random_.Range(effect_.lifetime.min, effect_.lifetime.max);
     const glm::vec3 direction = ConeDirection(random_, effect_.direction, effect_.spread);
     const float speed = random_.Range(effect_.speed.min, effect_.speed.max);

@@ -14,7 +14,7 @@
 
 namespace fl {
 
-struct Particle {
+struct LiveParticle {
   glm::vec3 position{0.0f};  // world frame, as of the last Update
   float size = 0.0f;         // metres across
   glm::vec4 color{1.0f};
@@ -47,7 +47,7 @@ class ParticleEmitter {
   // Advances by dt seconds with the emitter now at this position and rotation.
   void Update(float dt, glm::vec3 position, glm::quat rotation);
 
-  std::span<const Particle> particles() const { return particles_; }
+  std::span<const LiveParticle> particles() const { return particles_; }
   std::size_t ParticleCount() const { return particles_.size(); }
   bool IsEmitting() const { return emitting_; }
   // Emitting or still showing particles.
@@ -59,12 +59,12 @@ class ParticleEmitter {
   // Emits what falls in [from, to) of the current cycle.
   void EmitSpan(float from, float to, float untilFrameEnd);
   void Spawn(int count, float bornAt, float frameEnd);
-  void Age(Particle& p, float dt) const;
+  void Age(LiveParticle& p, float dt) const;
   std::size_t Cap() const;
 
   ParticleEffect effect_;
   ParticleRandom random_;
-  std::vector<Particle> particles_;
+  std::vector<LiveParticle> particles_;
   float density_ = 1.0f;
   bool emitting_ = false;
   float cycleTime_ = 0.0f;

@@ -126,7 +126,7 @@ TEST(ParticleEmitter, SameSeedReplaysExactlyAndOtherSeedsDiffer) {
     emitter.Play();
     Counts(emitter, 0.1f, 3);
     std::vector<glm::vec3> out;
-    for (const Particle& p : emitter.particles()) out.push_back(p.position);
+    for (const LiveParticle& p : emitter.particles()) out.push_back(p.position);
     return out;
   };
   EXPECT_EQ(positions(11), positions(11));
@@ -177,7 +177,7 @@ TEST(ParticleEmitter, SizeAndColourFollowTheirCurvesOverLife) {
   ParticleEmitter emitter(e, 1);
   emitter.Play();
   for (int i = 0; i < 4; ++i) emitter.Update(0.125f, glm::vec3(0.0f), kNoTurn);
-  const Particle& p = emitter.particles()[0];
+  const LiveParticle& p = emitter.particles()[0];
   EXPECT_NEAR(p.size, 1.0f, 1e-4f);
   EXPECT_NEAR(p.color.r, 0.5f, 1e-4f);
   EXPECT_NEAR(p.color.a, 0.5f, 1e-4f);
