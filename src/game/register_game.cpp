@@ -1,6 +1,8 @@
 #include "game/register_game.h"
 
 #include "ads/register_ads.h"
+#include "battle_ui/register_battle_ui.h"
+#include "localization/register_localization.h"
 #include "platform/components/register_components.h"
 #include "platform/core/type_table.h"
 #include "platform/scene_physics/register_scene_physics.h"
@@ -18,4 +20,6 @@ void RegisterGameTypes() {
   // localization, effects.
   RegisterStateTypes(table);
   RegisterAdsTypes(table);
+  RegisterBattleUiTypes(table);
+  RegisterLocalizationTypes(table);
 }
