@@ -145,9 +145,9 @@ const SequenceCase kSequences[] = {
      {{[](Field& f) { f.u->set_local_scale(Vec3(6.0f)); }, {"T enter U", "U enter T"}}}},
 };
 
-class TriggerSequence : public ::testing::TestWithParam<SequenceCase> {};
+class ServiceTriggerSequence : public ::testing::TestWithParam<SequenceCase> {};
 
-TEST_P(TriggerSequence, ReachesBehavioursWithTheOtherCollider) {
+TEST_P(ServiceTriggerSequence, ReachesBehavioursWithTheOtherCollider) {
   Field field(GetParam().u_x);
   int step = 0;
   for (const Step& s : GetParam().steps) {
@@ -157,7 +157,7 @@ TEST_P(TriggerSequence, ReachesBehavioursWithTheOtherCollider) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Objects, TriggerSequence, ::testing::ValuesIn(kSequences),
+INSTANTIATE_TEST_SUITE_P(Objects, ServiceTriggerSequence, ::testing::ValuesIn(kSequences),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST(CollisionService, CollidersOfOneObjectDoNotReportEachOther) {
