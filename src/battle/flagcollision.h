@@ -9,11 +9,11 @@
 
 class flagcollision : public fl::Behaviour {
  public:
-  fl::Ref<fl::SceneObject> zonetorotate;  // the ground ring, with a sprite renderer
-  fl::Ref<fl::SceneObject> myflagGO;      // the flag model, with a model renderer
+  fl::Ref<fl::SceneObject> zonetorotate;         // the ground ring, with a sprite renderer
+  fl::Ref<fl::SceneObject> myflagGO;             // the flag model, with a model renderer
   fl::AssetRef sprite0, sprite1, sprite2;        // ring pictures: neutral, enemy, player
   fl::AssetRef thisflag0, thisflag1, thisflag2;  // flag models: neutral, Wehrmacht, US
-  int flagstate = 0;  // 0 = neutral, 1 = enemy, 2 = player
+  int flagstate = 0;                             // 0 = neutral, 1 = enemy, 2 = player
   fl::TemplateRef flagtakeSOUND;
   fl::TemplateRef flagtakeenemySOUND;
   bool _IsSurvivalFlag = false;
@@ -25,7 +25,7 @@ class flagcollision : public fl::Behaviour {
   static void Register(fl::TypeTable& table);
 
  private:
-  void ShowOwner();
+  void Show(int state);
 
   float _BonusTimer = 0.0f;
 };

@@ -24,10 +24,9 @@ class gamecontrols : public fl::Behaviour {
   fl::Ref<fl::SceneObject> victorytext;
   fl::Ref<fl::SceneObject> defeattext;
   fl::Ref<fl::SceneObject> Allyspawner;  // replaced at creation by "allyspawn"
-  fl::TemplateRef soldier1, soldier2, soldier3, soldier4, soldier5, soldier6, soldier7,
-      soldier8;
-  fl::TemplateRef gersoldier1, gersoldier2, gersoldier3, gersoldier4, gersoldier5,
-      gersoldier6, gersoldier7, gersoldier8;
+  fl::TemplateRef soldier1, soldier2, soldier3, soldier4, soldier5, soldier6, soldier7, soldier8;
+  fl::TemplateRef gersoldier1, gersoldier2, gersoldier3, gersoldier4, gersoldier5, gersoldier6,
+      gersoldier7, gersoldier8;
   fl::Ref<fl::UiLabel> moneytext1, moneytext2, moneytext3, moneytext4, moneytext5;
   fl::Ref<fl::SceneObject> basicGameplayUI;
   fl::Ref<fl::SceneObject> pauseUI;
@@ -66,8 +65,8 @@ class gamecontrols : public fl::Behaviour {
   float victorytimer = 0.0f;
   int uscost1 = 40, uscost2 = 60, uscost3 = 95, uscost4 = 150, uscost5 = 100, uscost6 = 80,
       uscost7 = 250, uscost8 = 600;
-  int gercost1 = 35, gercost2 = 70, gercost3 = 80, gercost4 = 130, gercost5 = 150,
-      gercost6 = 100, gercost7 = 300, gercost8 = 500;
+  int gercost1 = 35, gercost2 = 70, gercost3 = 80, gercost4 = 130, gercost5 = 150, gercost6 = 100,
+      gercost7 = 300, gercost8 = 500;
   int realcost1 = 0, realcost2 = 0, realcost3 = 0, realcost4 = 0, realcost5 = 0;
   bool pauseexited = false;
   float pauseexittimer = 0.0f;

@@ -1,6 +1,7 @@
 #include "game/register_game.h"
 
 #include "ads/register_ads.h"
+#include "battle/register_battle.h"
 #include "battle_ui/register_battle_ui.h"
 #include "localization/register_localization.h"
 #include "platform/components/register_components.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
   // localization, effects.
   RegisterStateTypes(table);
   RegisterAdsTypes(table);
+  RegisterBattleTypes(table);
   RegisterBattleUiTypes(table);
   RegisterLocalizationTypes(table);
 }

@@ -1,0 +1,28 @@
+#include "battle/register_battle.h"
+
+#include "battle/DefeatLines.h"
+#include "battle/FlagEffectControl.h"
+#include "battle/FlagOnTap.h"
+#include "battle/GameController.h"
+#include "battle/flagcollision.h"
+#include "battle/flagscript.h"
+#include "battle/gamecontrols.h"
+#include "battle/mission_scene_rule.h"
+#include "battle/vykreslipenize.h"
+#include "platform/core/type_table.h"
+#include "platform/data/validate.h"
+
+// Order: the scene's controllers first (the others find them), then the field's pieces.
+void RegisterBattleTypes(fl::TypeTable& table) {
+  GameController::Register(table);
+  gamecontrols::Register(table);
+  vykreslipenize::Register(table);
+  flagcollision::Register(table);
+  flagscript::Register(table);
+  FlagOnTap::Register(table);
+  FlagEffectControl::Register(table);
+  DefeatLines::Register(table);
+
+  static const bool rule_added = (fl::AddSceneRule(CheckMissionScene), true);
+  (void)rule_added;
+}
