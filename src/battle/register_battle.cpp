@@ -1,9 +1,19 @@
 #include "battle/register_battle.h"
 
+#include "battle/BombAI.h"
 #include "battle/DefeatLines.h"
+#include "battle/DestroyScript.h"
+#include "battle/EnemyTankSpawner.h"
+#include "battle/ExplozeDestroyTrigger.h"
 #include "battle/FlagEffectControl.h"
 #include "battle/FlagOnTap.h"
 #include "battle/GameController.h"
+#include "battle/PropellerScript.h"
+#include "battle/StandingEnemySpawner.h"
+#include "battle/StopSpawnScript.h"
+#include "battle/TankTowerAI.h"
+#include "battle/bulletskript.h"
+#include "battle/enemyspawner.h"
 #include "battle/flagcollision.h"
 #include "battle/flagscript.h"
 #include "battle/gamecontrols.h"
@@ -22,6 +32,16 @@ void RegisterBattleTypes(fl::TypeTable& table) {
   FlagOnTap::Register(table);
   FlagEffectControl::Register(table);
   DefeatLines::Register(table);
+  enemyspawner::Register(table);
+  StopSpawnScript::Register(table);
+  StandingEnemySpawner::Register(table);
+  EnemyTankSpawner::Register(table);
+  PropellerScript::Register(table);
+  BombAI::Register(table);
+  ExplozeDestroyTrigger::Register(table);
+  DestroyScript::Register(table);
+  bulletskript::Register(table);
+  TankTowerAI::Register(table);
 
   static const bool rule_added = (fl::AddSceneRule(CheckMissionScene), true);
   (void)rule_added;
