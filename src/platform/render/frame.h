@@ -92,12 +92,14 @@ struct UiQuad {
   std::optional<ScreenRect> clip;
 };
 
-// A one-channel coverage bitmap of glyphs; the renderer re-uploads it when generation changes.
+// A one-channel coverage bitmap of glyphs. The renderer uploads all of it when the generation
+// or size changes, and otherwise the rows and columns of `dirty`.
 struct GlyphAtlasView {
   const std::uint8_t* pixels = nullptr;  // width * height bytes, row 0 = v 0
   int width = 0;
   int height = 0;
   std::uint64_t generation = 0;
+  glm::ivec4 dirty{0};  // x, y, width, height written since the previous frame's view
 };
 
 struct Frame {

@@ -78,13 +78,26 @@ GLuint TextureStore::Find(TextureId id) const {
 
 void TextureStore::SyncGlyphAtlas(const GlyphAtlasView& atlas) {
   if (!atlas.pixels || atlas.width <= 0 || atlas.height <= 0) return;
-  if (atlas.generation == glyphGeneration_) return;
+  const glm::ivec2 size(atlas.width, atlas.height);
   glBindTexture(GL_TEXTURE_2D, glyphAtlas_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-               atlas.pixels);
+  if (atlas.generation != glyphGeneration_ || size != glyphSize_) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas.pixels);
+    glyphGeneration_ = atlas.generation;
+    glyphSize_ = size;
+  } else {
+    const glm::ivec2 from =
+        glm::clamp(glm::ivec2(atlas.dirty.x, atlas.dirty.y), glm::ivec2(0), size);
+    const glm::ivec2 to = glm::clamp(from + glm::ivec2(atlas.dirty.z, atlas.dirty.w), from, size);
+    if (to.x > from.x && to.y > from.y) {
+      glPixelStorei(GL_UNPACK_ROW_LENGTH, atlas.width);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, from.y, to.x - from.x, to.y - from.y, GL_RED,
+                      GL_UNSIGNED_BYTE, atlas.pixels + std::size_t(from.y) * atlas.width + from.x);
+      glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    }
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glyphGeneration_ = atlas.generation;
 }
 
 }  // namespace fl

@@ -29,7 +29,8 @@ class TextureStore {
   // The white texel for kWhite and unknown ids.
   GLuint Find(TextureId id) const;
 
-  // Uploads the atlas when its generation differs from the last one uploaded.
+  // Uploads the whole atlas when its generation or size differs from the last upload, and
+  // else only its dirty rectangle.
   void SyncGlyphAtlas(const GlyphAtlasView& atlas);
   GLuint GlyphAtlas() const { return glyphAtlas_; }
 
@@ -37,6 +38,7 @@ class TextureStore {
   GLuint white_ = 0;
   GLuint glyphAtlas_ = 0;
   std::uint64_t glyphGeneration_ = 0;
+  glm::ivec2 glyphSize_{0};  // 0 until the first upload
   std::unordered_map<TextureId, GLuint> textures_;
   std::uint32_t nextId_ = 1;
 };

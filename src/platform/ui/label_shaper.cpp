@@ -12,7 +12,8 @@ LabelShaper::LabelShaper() : parts_(std::make_unique<Parts>()) {}
 LabelShaper::~LabelShaper() = default;
 
 LabelLayout LabelShaper::Shape(const LabelRequest& request) {
-  static constexpr TextAlign kAligns[] = {TextAlign::kAlignLeft, TextAlign::kAlignCentre, TextAlign::kAlignRight};
+  static constexpr TextAlign kAligns[] = {TextAlign::kAlignLeft, TextAlign::kAlignCentre,
+                                          TextAlign::kAlignRight};
   TextRequest text;
   text.text = request.text;
   text.language = LanguageFromIndex(request.language).value_or(Language::kEnglish);
@@ -41,8 +42,10 @@ std::uint64_t LabelShaper::atlas_generation() {
 }
 
 GlyphAtlasView LabelShaper::Atlas() {
-  const GlyphAtlas& atlas = parts_->shaper.Atlas();
-  return {atlas.Pixels().data(), atlas.Size(), atlas.Size(), atlas.Generation()};
+  GlyphAtlas& atlas = parts_->shaper.Atlas();
+  const AtlasRect dirty = atlas.TakeDirtyRect();
+  return {atlas.Pixels().data(), atlas.Size(), atlas.Size(), atlas.Generation(),
+          glm::ivec4(dirty.x, dirty.y, dirty.width, dirty.height)};
 }
 
 }  // namespace fl

@@ -50,6 +50,7 @@ class LabelShaper {
   LabelLayout Shape(const LabelRequest& request);
   // Glyph pictures are valid while this generation lasts.
   std::uint64_t atlas_generation();
+  // The atlas with what changed since the previous call, for the next frame to upload.
   GlyphAtlasView Atlas();
 
  private:

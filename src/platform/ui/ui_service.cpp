@@ -19,6 +19,9 @@ void UiService::JoinRenderService() {
   RenderService* render = world_.FindService<RenderService>();
   if (!render) return;
   render->AddFrameContributor([this](Frame& frame) { AppendUiQuads(frame); });
+  if (!lookup_) {
+    SetPictureLookup([render](const AssetRef& picture) { return render->Picture(picture.name); });
+  }
   drawing_ = true;
 }
 

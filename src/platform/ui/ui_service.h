@@ -23,6 +23,7 @@ class UiService : public WorldService {
   explicit UiService(World& world);
   ~UiService() override;
 
+  // Where image pictures come from; once drawing, the render service's pictures by default.
   void SetPictureLookup(UiPainter::PictureLookup lookup);
 
   void DispatchPointer() override;

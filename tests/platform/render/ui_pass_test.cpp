@@ -73,19 +73,31 @@ TEST_F(UiPassTest, ReducedRenderScaleKeepsQuadsInWindowPixels) {
   EXPECT_EQ(ScreenPixel(image, image.width * 3 / 4, image.height * 3 / 4), kBlack);
 }
 
-TEST_F(UiPassTest, GlyphQuadsFollowTheAtlasGeneration) {
+TEST_F(UiPassTest, GlyphQuadsFollowTheAtlasGenerationAndItsDirtyRectangle) {
   std::vector<std::uint8_t> atlas(4 * 4, 255);
   Frame frame = BlackScreen();
-  frame.glyphAtlas = {atlas.data(), 4, 4, 1};
+  frame.glyphAtlas = {atlas.data(), 4, 4, 0};  // the first generation is uploaded too
   frame.ui.push_back(
       {.rect = {{0, 0}, {16, 16}}, .color = {1, 0, 0, 1}, .kind = UiQuadKind::kGlyph});
+  frame.ui.push_back({.rect = {{32, 0}, {16, 16}},
+                      .uvRect = {0.0f, 0.5f, 0.5f, 1.0f},  // the atlas's lower left quarter
+                      .color = {1, 0, 0, 1},
+                      .kind = UiQuadKind::kGlyph});
   EXPECT_EQ(ScreenPixel(renderer().RenderToImage(frame, {64, 64}), 8, 8), kRed);
 
   std::fill(atlas.begin(), atlas.end(), 0);
   EXPECT_EQ(ScreenPixel(renderer().RenderToImage(frame, {64, 64}), 8, 8), kRed)
-      << "same generation: the old atlas stays";
+      << "nothing marked changed: the old atlas stays";
+
+  // Glyphs added within the generation: only the rectangle named is uploaded.
+  frame.glyphAtlas.dirty = {0, 2, 2, 2};
+  Image image = renderer().RenderToImage(frame, {64, 64});
+  EXPECT_EQ(ScreenPixel(image, 40, 8), kBlack) << "the changed quarter";
+  EXPECT_EQ(ScreenPixel(image, 14, 14), kRed) << "outside it, the upload of before";
+
+  frame.glyphAtlas.dirty = {};
   frame.glyphAtlas.generation = 2;
-  EXPECT_EQ(ScreenPixel(renderer().RenderToImage(frame, {64, 64}), 8, 8), kBlack);
+  EXPECT_EQ(ScreenPixel(renderer().RenderToImage(frame, {64, 64}), 14, 14), kBlack);
 }
 
 }  // namespace
