@@ -1,6 +1,8 @@
 #include "platform/scene_render/render_service.h"
 
 #include "platform/art/mesh.h"
+#include "platform/components/particle_effect_component.h"
+#include "platform/components/particle_service.h"
 #include "platform/core/screen.h"
 #include "platform/data/resource_store.h"
 #include "platform/render/renderer.h"
@@ -68,6 +70,7 @@ const Frame& RenderService::BuildFrame() {
   }
   AddModels();
   AddFlatItems();
+  AddParticles();
   for (const auto& contribute : contributors_) contribute(frame_);
   return frame_;
 }
@@ -124,6 +127,20 @@ void RenderService::AddFlatItems() {
   }
 }
 
+void RenderService::AddParticles() {
+  const ParticleService* service = world_.FindService<ParticleService>();
+  if (!service) return;
+  for (const auto& effect : service->effects()) {
+    if (!effect || !effect->running()) continue;
+    const std::uint8_t layer = LayerOf(effect->object());
+    for (const LiveParticle& p : effect->particles()) {
+      if (p.size <= 0.0f || p.color.a <= 0.0f) continue;
+      frame_.particles.push_back(
+          {.position = p.position, .size = p.size, .color = p.color, .layer = layer});
+    }
+  }
+}
+
 const std::vector<MeshId>& RenderService::MeshesFor(std::string_view name, const Model& model) {
   static const std::vector<MeshId> kNothing;
   if (!renderer_) return kNothing;
@@ -137,11 +154,9 @@ const std::vector<MeshId>& RenderService::MeshesFor(std::string_view name, const
 
 TextureId RenderService::Picture(std::string_view name) {
   if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
-  TextureId id = TextureId::kWhite;
-  if (renderer_ && ResourceStore::HasCurrent()) {
-    id = renderer_->LoadTexture(ResourceStore::Current().folder() / "pictures" /
-                                (std::string(name) + ".png"));
-  }
+  if (!renderer_ || !ResourceStore::HasCurrent()) return TextureId::kWhite;
+  const TextureId id = renderer_->LoadTexture(ResourceStore::Current().folder() / "pictures" /
+                                              (std::string(name) + ".png"));
   pictures_.emplace(std::string(name), id);
   return id;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the world: each frame it gathers the cameras, the light and every running renderer
-// component into one Frame and hands it to the renderer. Made only by programs that draw.
+// component (models, sprites, health bars, shadows, particles) into one Frame and hands it to the
+// renderer. Made only by programs that draw.
 
 #include "platform/core/world.h"
 #include "platform/render/frame.h"
@@ -32,6 +33,10 @@ class RenderService : public WorldService {
   // Something else that draws (the interface toolkit's quads) adds itself to every frame.
   void AddFrameContributor(std::function<void(Frame&)> contributor);
 
+  // data/pictures/NAME.png as a texture, loaded once; white when it cannot be read, and
+  // until a renderer is attached.
+  TextureId Picture(std::string_view name);
+
   // Gathers what the world shows now.
   const Frame& BuildFrame();
   // Draws BuildFrame into the window, which is the screen's size.
@@ -39,9 +44,10 @@ class RenderService : public WorldService {
 
  private:
   const std::vector<MeshId>& MeshesFor(std::string_view name, const Model& model);
-  TextureId Picture(std::string_view name);
   void AddModels();
   void AddFlatItems();
+  // The live particles of every running effect; their density follows the quality level.
+  void AddParticles();
 
   World& world_;
   Renderer* renderer_ = nullptr;

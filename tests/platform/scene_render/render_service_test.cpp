@@ -1,8 +1,13 @@
 #include "platform/scene_render/render_service.h"
 
+#include "../components/data_fixture.h"
 #include "../render/offscreen_gl.h"
 #include "platform/art/mesh.h"
+#include "platform/components/particle_effect_component.h"
+#include "platform/components/register_components.h"
+#include "platform/core/type_table.h"
 #include "platform/core/world.h"
+#include "platform/data/instantiate.h"
 #include "platform/scene_physics/camera.h"
 #include "platform/scene_render/model_renderer.h"
 #include "platform/scene_render/post_processing.h"
@@ -44,6 +49,32 @@ TEST(ModelRendererTest, UnknownModelDrawsNothingAndMakesNoChildren) {
   EXPECT_EQ(r->built(), nullptr);
   EXPECT_TRUE(r->object().children().empty());
   EXPECT_TRUE(world.Service<RenderService>().BuildFrame().meshes.empty());
+}
+
+TEST(RenderServiceParticlesTest, LiveParticlesOfRunningEffectsJoinTheFrameOnTheirLayer) {
+  RegisterComponentsComponents(TypeTable::Get());
+  test::DataFixture data{{
+      {"effects/puff.json", R"({"duration": 1, "bursts": [{"time": 0, "count": 10}],
+                                "lifetime": [2, 2], "speed": [0, 0]})"},
+      {"templates/puff.json", R"({"object": {"layer": 5, "components": [{"type": "ParticleEffect",
+           "fields": {"effect": {"asset": "effect/puff"}}}]}})"},
+  }};
+  World world;
+  SceneObject* puff = Spawn("puff", {3.0f, 1.0f, 0.0f}, IdentityRotation());
+  ASSERT_NE(puff, nullptr);
+  auto* effect = puff->Get<ParticleEffectComponent>();
+  world.Frame(0.1f);
+  RenderService& service = world.Service<RenderService>();
+
+  const std::vector<Particle>& particles = service.BuildFrame().particles;
+  ASSERT_FALSE(particles.empty());
+  EXPECT_EQ(particles.size(), effect->particles().size());
+  for (const Particle& p : particles) {
+    EXPECT_LT(glm::distance(p.position, glm::vec3(3.0f, 1.0f, 0.0f)), 1.0f);
+    EXPECT_EQ(p.layer, 5);
+  }
+  effect->set_enabled(false);
+  EXPECT_TRUE(service.BuildFrame().particles.empty());
 }
 
 class RenderServiceTest : public testing::OffscreenGl {};
