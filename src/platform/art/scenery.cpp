@@ -3,7 +3,7 @@
 #include "platform/art/mesh_builder.h"
 #include "platform/art/model_parts.h"
 #include "platform/art/palette.h"
-#include "platform/art/shade_random.h"
+#include "platform/core/seeded_stream.h"
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -45,7 +45,7 @@ void Roughen(Mesh& mesh, float amount, std::uint64_t seed) {
     const std::uint64_t key = seed ^ (static_cast<std::uint64_t>(cell.x) * 73856093ull) ^
                               (static_cast<std::uint64_t>(cell.y) * 19349663ull) ^
                               (static_cast<std::uint64_t>(cell.z) * 83492791ull);
-    ShadeRandom random(key);
+    SeededStream random(key);
     v.position += amount * glm::vec3(random.Range(-1.0f, 1.0f), random.Range(-0.5f, 1.0f),
                                      random.Range(-1.0f, 1.0f));
   }
@@ -167,7 +167,7 @@ Model BuildSandbags() {
 }
 
 Model BuildPineTree(std::uint64_t seed) {
-  ShadeRandom random(seed);
+  SeededStream random(seed);
   const float height = random.Range(3.2f, 4.6f);
   const float girth = random.Range(0.9f, 1.2f);
   MeshBuilder b;
@@ -181,7 +181,7 @@ Model BuildPineTree(std::uint64_t seed) {
 }
 
 Model BuildLeafyTree(std::uint64_t seed) {
-  ShadeRandom random(seed);
+  SeededStream random(seed);
   const float height = random.Range(2.6f, 3.6f);
   MeshBuilder b;
   b.Cylinder({0.0f, 0.0f, 0.0f}, {0.0f, height * 0.6f, 0.0f}, 0.16f, 6, palette::kBark);
@@ -196,7 +196,7 @@ Model BuildLeafyTree(std::uint64_t seed) {
 }
 
 Model BuildBush(std::uint64_t seed) {
-  ShadeRandom random(seed);
+  SeededStream random(seed);
   MeshBuilder b;
   for (int i = 0; i < 3; ++i) {
     const float r = random.Range(0.3f, 0.5f);
@@ -208,7 +208,7 @@ Model BuildBush(std::uint64_t seed) {
 }
 
 Model BuildRock(std::uint64_t seed) {
-  ShadeRandom random(seed);
+  SeededStream random(seed);
   const glm::vec3 radii(random.Range(0.4f, 0.8f), random.Range(0.25f, 0.5f),
                         random.Range(0.35f, 0.7f));
   MeshBuilder b;

@@ -2,7 +2,7 @@
 
 #include "platform/art/mesh_builder.h"
 #include "platform/art/model_parts.h"
-#include "platform/art/shade_random.h"
+#include "platform/core/seeded_stream.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -36,7 +36,7 @@ ThemeColors ColorsOf(TerrainTheme theme) {
 class Bumps {
  public:
   explicit Bumps(std::uint64_t seed) {
-    ShadeRandom random(seed);
+    SeededStream random(seed);
     for (Wave& w : waves_) {
       w.frequency = glm::vec2(random.Range(0.05f, 0.25f), random.Range(0.04f, 0.2f));
       w.phase = random.Range(0.0f, glm::two_pi<float>());
@@ -79,7 +79,7 @@ Model BuildTerrainStrip(const TerrainSettings& s) {
         std::clamp(static_cast<int>(std::ceil(s.width / s.cellSize)), 1, kMaxTerrainCells);
     const Bumps bumps(s.seed);
     const ThemeColors colors = ColorsOf(s.theme);
-    ShadeRandom tint(s.seed * 0x2545F4914F6CDD1Dull + 7);
+    SeededStream tint(s.seed * 0x2545F4914F6CDD1Dull + 7);
     const float halfWidth = s.width * 0.5f;
     auto point = [&](int i, int k) {
       const float x = -halfWidth + s.width * static_cast<float>(i) / static_cast<float>(across);

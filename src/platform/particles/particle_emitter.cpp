@@ -9,7 +9,7 @@ namespace fl {
 namespace {
 
 // A unit vector within `spread` degrees of `axis`, evenly over the cone's cap.
-glm::vec3 ConeDirection(ParticleRandom& random, glm::vec3 axis, float spread) {
+glm::vec3 ConeDirection(SeededStream& random, glm::vec3 axis, float spread) {
   const float cosMax = std::cos(glm::radians(spread));
   const float cosTheta = random.Range(cosMax, 1.0f);
   const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
@@ -21,7 +21,7 @@ glm::vec3 ConeDirection(ParticleRandom& random, glm::vec3 axis, float spread) {
   return cosTheta * axis + sinTheta * (std::cos(phi) * u + std::sin(phi) * v);
 }
 
-glm::vec3 InBall(ParticleRandom& random, float radius) {
+glm::vec3 InBall(SeededStream& random, float radius) {
   if (radius <= 0.0f) return glm::vec3(0.0f);
   const glm::vec3 direction = ConeDirection(random, glm::vec3(0.0f, 1.0f, 0.0f), 180.0f);
   return direction * radius * std::cbrt(random.Range(0.0f, 1.0f));

@@ -3,7 +3,7 @@
 // Update and draws each as a soft round billboard of that size and colour.
 
 #include "platform/particles/particle_effect.h"
-#include "platform/particles/particle_random.h"
+#include "platform/core/seeded_stream.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -63,7 +63,7 @@ class ParticleEmitter {
   std::size_t Cap() const;
 
   ParticleEffect effect_;
-  ParticleRandom random_;
+  SeededStream random_;
   std::vector<LiveParticle> particles_;
   float density_ = 1.0f;
   bool emitting_ = false;

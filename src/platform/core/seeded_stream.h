@@ -1,14 +1,14 @@
 #pragma once
-// The emitter's own generator: one stream per emitter, so a seed replays an effect exactly
-// whatever else the program draws.
+// A small generator of its own for things that must replay exactly from a seed whatever else
+// the program draws (model shapes, particle effects); same numbers on every compiler.
 
 #include <cstdint>
 
 namespace fl {
 
-class ParticleRandom {
+class SeededStream {
  public:
-  explicit ParticleRandom(std::uint64_t seed) : state_(seed) {}
+  explicit SeededStream(std::uint64_t seed) : state_(seed) {}
 
   // Uniform in [min, max], both ends included.
   float Range(float min, float max) {
