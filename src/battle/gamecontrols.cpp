@@ -7,6 +7,7 @@
 #include "battle/vykreslipenize.h"
 #include "battle_ui/TutorialManage.h"
 #include "battle_ui/fadeinscript.h"
+#include "platform/anim/vertex_animation_player.h"
 #include "platform/components/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -91,6 +92,7 @@ void gamecontrols::Created() {
     if (labels[slot - 1]) labels[slot - 1]->text = std::to_string(realcost(slot));
   }
   paused = false;
+  fl::VertexAnimationPlayer::freeze_all = false;
 }
 
 int gamecontrols::realcost(int slot) const {
@@ -205,6 +207,8 @@ void gamecontrols::PauseGame() {
   if (paused) return;
   SpawnInPlace(ClickSound2);
   paused = true;
+  // Vertex-animated meshes hold their frame while the pause screen is up.
+  fl::VertexAnimationPlayer::freeze_all = true;
   if (basicGameplayUI) basicGameplayUI->SetActive(false);
   if (pauseUI) pauseUI->SetActive(true);
 }
@@ -213,6 +217,7 @@ void gamecontrols::ContinueGame() {
   if (pauseexited) return;
   SpawnInPlace(ClickSound2);
   paused = false;
+  fl::VertexAnimationPlayer::freeze_all = false;
   if (basicGameplayUI) basicGameplayUI->SetActive(true);
   if (pauseUI) pauseUI->SetActive(false);
 }
