@@ -8,11 +8,15 @@
 #include "battle/FlagEffectControl.h"
 #include "battle/FlagOnTap.h"
 #include "battle/GameController.h"
+#include "battle/HealthbarLookat.h"
 #include "battle/PropellerScript.h"
 #include "battle/StandingEnemySpawner.h"
 #include "battle/StopSpawnScript.h"
 #include "battle/TankTowerAI.h"
+#include "battle/allyAI.h"
+#include "battle/basicsoldier.h"
 #include "battle/bulletskript.h"
+#include "battle/enemyAI.h"
 #include "battle/enemyspawner.h"
 #include "battle/flagcollision.h"
 #include "battle/flagscript.h"
@@ -32,6 +36,10 @@ void RegisterBattleTypes(fl::TypeTable& table) {
   FlagOnTap::Register(table);
   FlagEffectControl::Register(table);
   DefeatLines::Register(table);
+  allyAI::Register(table);
+  enemyAI::Register(table);
+  basicsoldier::Register(table);
+  HealthbarLookat::Register(table);
   enemyspawner::Register(table);
   StopSpawnScript::Register(table);
   StandingEnemySpawner::Register(table);
