@@ -1,10 +1,10 @@
 #include "platform/anim/animation_set_parser.h"
+#include "platform/core/json_file.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace fl {
 namespace {
@@ -56,17 +56,9 @@ std::optional<AnimationSet> AnimationSetParser::Parse(const Json& root) {
 }
 
 std::optional<AnimationSet> AnimationSetParser::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    error_ = fmt::format("{}: cannot be read", file.string());
-    return std::nullopt;
-  }
-  const Json root = Json::parse(in, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) {
-    error_ = fmt::format("{}: not valid JSON", file.string());
-    return std::nullopt;
-  }
-  std::optional<AnimationSet> set = Parse(root);
+  const std::optional<Json> root = ReadJsonFile(file, error_);
+  if (!root) return std::nullopt;
+  std::optional<AnimationSet> set = Parse(*root);
   if (!set) error_ = fmt::format("{}: {}", file.string(), error_);
   return set;
 }

@@ -1,11 +1,11 @@
 #include "platform/input/input_script_parser.h"
+#include "platform/core/json_file.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 
 namespace fl {
 namespace {
@@ -73,17 +73,9 @@ std::optional<InputScript> InputScriptParser::Parse(const Json& root) {
 }
 
 std::optional<InputScript> InputScriptParser::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    error_ = fmt::format("{}: cannot be read", file.string());
-    return std::nullopt;
-  }
-  const Json root = Json::parse(in, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) {
-    error_ = fmt::format("{}: not valid JSON", file.string());
-    return std::nullopt;
-  }
-  std::optional<InputScript> script = Parse(root);
+  const std::optional<Json> root = ReadJsonFile(file, error_);
+  if (!root) return std::nullopt;
+  std::optional<InputScript> script = Parse(*root);
   if (!script) error_ = fmt::format("{}: {}", file.string(), error_);
   return script;
 }
