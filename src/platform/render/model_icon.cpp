@@ -41,6 +41,11 @@ Image RenderModelIcon(Renderer& renderer, const Model& model, int size) {
   camera.farPlane = distance + radius * 1.5f;
   camera.clearColor = glm::vec4(0.0f);
   frame.cameras.push_back(camera);
+  // Lit from above the viewer's left shoulder, so the faces the icon shows are in the light.
+  const glm::vec3 right = camera.rotation * glm::vec3(1, 0, 0);
+  frame.lighting.sunDirection =
+      glm::normalize(camera.Forward() * 0.55f + glm::vec3(0, -0.8f, 0) + right * 0.35f);
+  frame.lighting.ambient = glm::vec3(0.4f, 0.4f, 0.42f);
 
   Image icon = renderer.RenderToImage(frame, {size, size});
   for (MeshId id : uploaded) renderer.ReleaseMesh(id);
