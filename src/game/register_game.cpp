@@ -3,6 +3,7 @@
 #include "ads/register_ads.h"
 #include "battle/register_battle.h"
 #include "battle_ui/register_battle_ui.h"
+#include "localization/register_localization.h"
 #include "platform/components/register_components.h"
 #include "platform/core/type_table.h"
 #include "platform/scene_physics/register_scene_physics.h"
@@ -22,4 +23,5 @@ void RegisterGameTypes() {
   RegisterAdsTypes(table);
   RegisterBattleTypes(table);
   RegisterBattleUiTypes(table);
+  RegisterLocalizationTypes(table);
 }
