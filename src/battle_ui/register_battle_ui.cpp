@@ -4,6 +4,7 @@
 #include "battle_ui/CamDragScript.h"
 #include "battle_ui/CamPosition.h"
 #include "battle_ui/JumpToMousePosition.h"
+#include "battle_ui/StartLevelText.h"
 #include "battle_ui/TutorialManage.h"
 #include "battle_ui/cameraMovements.h"
 #include "battle_ui/camerascript.h"
@@ -11,6 +12,7 @@
 
 void RegisterBattleUiTypes(fl::TypeTable& table) {
   ButtonIngameFunc::Register(table);
+  StartLevelText::Register(table);
   fadeinscript::Register(table);
   TutorialManage::Register(table);
   CamPosition::Register(table);
