@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -20,7 +21,7 @@ using Phrases = std::map<std::string, fl::Phrase, std::less<>>;
 
 const Phrases& GamePhrases() {
   static const Phrases* phrases = [] {
-    fl::ResourceStore store("data");
+    fl::ResourceStore store(std::filesystem::path(FL_SOURCE_DIR) / "data");
     fl::LoadErrors errors;
     auto* read = new Phrases(fl::ReadTextTables(store, errors));
     for (const auto& e : errors) ADD_FAILURE() << e.Describe();
