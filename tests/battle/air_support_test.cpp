@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/PropellerScript.h"
 #include "battle/allyAI.h"
 #include "battle/enemyAI.h"
 #include "battle/gamecontrols.h"
+#include "platform/components/audio_source.h"
 #include "platform/components/vertex_animation.h"
 #include "platform/core/math.h"
 #include "platform/data/instantiate.h"
@@ -276,6 +278,33 @@ TEST_F(AirSupportTest, ExplosionsWoundTheOtherSideOnly) {
     world_.Destroy(enemy_body);
     world_.Destroy(ally_body);
     Run(3.5f);
+  }
+}
+
+// In survival a tap shoots an aircraft down; in a campaign, or while paused, a tap does nothing.
+TEST_F(AirSupportTest, ATapShootsAnAircraftDownOnlyInSurvival) {
+  const struct {
+    bool survival;
+    bool paused;
+    bool downed;
+  } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.survival) + "/" + std::to_string(c.paused));
+    GameController::_I->_IsSurvivalMode = c.survival;
+    fl::SceneObject* root =
+        fl::Spawn("EnemyAircraftGER", {0.0f, 0.0f, 0.0f}, fl::IdentityRotation());
+    const fl::Ref<fl::SceneObject> plane = root->FindChild("Plane");
+    world_.Frame(kFrame);
+    gamecontrols::paused = c.paused;
+    plane->Get<PropellerScript>()->Tapped();
+    world_.Frame(kFrame);
+    EXPECT_EQ(!plane, c.downed);
+    EXPECT_EQ(Named("ExplosionEffect").size(), c.downed ? 1u : 0u);
+    gamecontrols::paused = false;
+    for (fl::SceneObject* r : world_.roots()) {
+      if (r->name() == "EnemyAircraftGER" || r->name() == "ExplosionEffect") world_.Destroy(r);
+    }
+    world_.Frame(kFrame);
   }
 }
 
