@@ -33,6 +33,7 @@ bool NavService::built() const {
 }
 
 NavStatus NavService::Build() {
+  build_requested_ = false;
   for (const auto& a : agents_) {
     if (a) a->Forget();
   }
@@ -60,6 +61,7 @@ NavStatus NavService::Build() {
 }
 
 void NavService::Advance(float delta) {
+  if (build_requested_) Build();
   if (!nav_->Built()) return;
   nav_->Update(delta);
   std::erase_if(agents_, [](const Ref<NavAgent>& a) { return !a; });

@@ -28,6 +28,9 @@ class NavService : public WorldService {
   // Drops the current mesh and builds one from the surfaces in the world now (scenes built in
   // code call this themselves). kNotBuilt when there are no surfaces.
   NavStatus Build();
+  // A surface has appeared: the mesh is built again before the next move of the crowd. This
+  // is how a scene's first load gets its mesh, since no service may exist before it.
+  void RequestBuild() { build_requested_ = true; }
   bool built() const;
   NavWorld& nav() { return *nav_; }
 
@@ -40,6 +43,7 @@ class NavService : public WorldService {
  private:
   World& world_;
   std::unique_ptr<NavWorld> nav_;
+  bool build_requested_ = false;
   std::vector<Ref<NavAgent>> agents_;
   std::vector<Ref<NavObstacle>> obstacles_;
 };

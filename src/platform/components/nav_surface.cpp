@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/art/terrain.h"
+#include "platform/components/nav_service.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/type_table.h"
 #include "platform/nav/walkable_geometry.h"
@@ -14,6 +15,10 @@ void NavSurface::Register(TypeTable& table) {
       .Field("size", &NavSurface::size_)
       .Field("strip", &NavSurface::strip_)
       .Field("stripSeed", &NavSurface::strip_seed_);
+}
+
+void NavSurface::BecameActive() {
+  world().Service<NavService>().RequestBuild();
 }
 
 void NavSurface::AddTo(WalkableGeometry& geometry) const {

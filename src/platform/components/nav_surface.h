@@ -19,6 +19,8 @@ class NavSurface : public Behaviour {
   void set_size(Vec3 size) { size_ = size; }
   void set_strip(Vec2 strip) { strip_ = strip; }
 
+  void BecameActive() override;
+
   // Adds this surface's triangles in world space.
   void AddTo(WalkableGeometry& geometry) const;
 

@@ -143,11 +143,9 @@ TEST_F(NavComponentsTest, AgentSettingsMadeBeforeTheMeshExistApplyOnceItIsBuilt)
   NavAgent* agent = AddAgent({-10.0f, 0.0f, 0.0f});
   agent->SetSpeed(1.0f);
   agent->SetDestination({10.0f, 0.0f, 0.0f});
-  EXPECT_FALSE(agent->OnMesh());
-  world_.Frame(kFrame);
-  EXPECT_EQ(agent->object().position().x, -10.0f);  // no mesh: nothing moves
-  world_.Service<NavService>().Build();
+  EXPECT_FALSE(agent->OnMesh());  // the mesh is built at the frame's navigation step
   for (int i = 0; i < 120; ++i) world_.Frame(kFrame);
+  EXPECT_TRUE(agent->OnMesh());
   EXPECT_NEAR(agent->object().position().x, -8.0f, 0.3f);  // 2 s at 1 m/s
   EXPECT_GT(agent->RemainingDistance(), 17.0f);
 }
