@@ -12,6 +12,8 @@
 
 #include "ads/ad_config.h"
 #include "ads/scripted_reward_press.h"
+#include "battle/battle_autoplayer.h"
+#include "battle/battle_watch.h"
 #include "game/register_game.h"
 #include "platform/ads/ad_report_pump.h"
 #include "platform/ads/offline_ad_service.h"
@@ -34,6 +36,7 @@ struct GameOptions {
   std::string ads;         // fill | nofill | unreachable; empty = as configured
   std::string ad_outcome;  // completed | skipped | undetermined | failed; empty = natural
   bool show_rewarded_ad = false;
+  bool autoplay = false;
 };
 
 void AddGameOptions(CLI::App& cli, GameOptions& g) {
@@ -49,6 +52,10 @@ void AddGameOptions(CLI::App& cli, GameOptions& g) {
   cli.add_option("--ad-outcome", g.ad_outcome,
                  "How every advertisement ends: completed, skipped, undetermined or failed")
       ->check(CLI::IsMember({"completed", "skipped", "undetermined", "failed"}));
+  cli.add_flag("--autoplay", g.autoplay,
+               "Play the --mission run as a simple player: deploy from the troop slots and tap "
+               "held flags to march")
+      ->needs(mission);
   cli.add_flag("--show-rewarded-ad", g.show_rewarded_ad,
                "Press the main menu's reward button once the advertisement is ready, and end "
                "the run once it has been answered");
@@ -144,9 +151,18 @@ int main(int argc, char** argv) {
     }
     return fl::SceneRequest{index};
   };
-  hooks.finished = [&reward_press](fl::World& world) -> std::optional<std::string> {
+  BattleWatch battle;
+  std::optional<BattleAutoplayer> autoplayer;
+  if (game.autoplay) autoplayer.emplace();
+  hooks.finished = [&reward_press, &battle, &autoplayer,
+                    &game](fl::World& world) -> std::optional<std::string> {
+    if (autoplayer) autoplayer->Play(world);
+    battle.Observe(world);
+    // A mission run ends where the battle hands back to the main menu.
+    if (game.mission && battle.BackInMenu(world)) return std::string("main_menu");
     return reward_press ? reward_press->AfterFrame(world) : std::nullopt;
   };
+  hooks.report = [&battle](nlohmann::json& report) { battle.Report(report); };
   const int status = fl::RunProgram(options, hooks);
   fl::SetAds(nullptr);
   return status;
