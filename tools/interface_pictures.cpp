@@ -69,7 +69,7 @@ Image ButtonFrame() {
 Image Panel() {
   PictureCanvas c(256, 256);
   const Shape body = RoundedBox({0.5f, 0.5f}, {0.48f, 0.48f}, 0.06f);
-  c.Fill(body, glm::vec4(0.12f, 0.13f, 0.09f, 0.82f));
+  c.Fill(body, glm::vec4(0.12f, 0.13f, 0.09f, 0.92f));
   c.Fill(Outline(Grow(body, -0.02f), 0.005f), glm::vec4(kKhaki.r, kKhaki.g, kKhaki.b, 0.8f));
   return c.image();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/app/windowed_session.h"
+#include "platform/components/register_components.h"
 
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
@@ -15,6 +16,7 @@
 #include "platform/prefs/print_entries.h"
 #include "platform/scene_physics/register_scene_physics.h"
 #include "platform/scene_render/register_scene_render.h"
+#include "platform/ui/register_ui.h"
 
 namespace fl {
 namespace {
@@ -66,8 +68,11 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
   }
   PreferenceStore prefs = PreferenceStore::Open(prefs_path);
   SetPreferences(&prefs);
+  // The engine's own components, so platform scenes (the showcase) load without the game.
+  RegisterComponentsComponents(TypeTable::Get());
   RegisterScenePhysicsComponents(TypeTable::Get());
   RegisterSceneRenderComponents(TypeTable::Get());
+  RegisterUiComponents(TypeTable::Get());
 
   ResourceStore resources(options.data.empty() ? DefaultDataFolder() : options.data);
   ResourceStore::SetCurrent(&resources);

@@ -51,7 +51,8 @@ void UiLabel::Register(TypeTable& table) {
       .Field("verticalAlignment", &UiLabel::verticalAlignment)
       .Field("wrap", &UiLabel::wrap)
       .Field("overflow", &UiLabel::overflow)
-      .Field("raycastTarget", &UiLabel::raycastTarget);
+      .Field("raycastTarget", &UiLabel::raycastTarget)
+      .Field("language", &UiLabel::language);
 }
 
 }  // namespace fl

@@ -41,6 +41,9 @@ class UiLabel : public Behaviour {
   bool wrap = true;      // break lines at the rectangle's width
   bool overflow = true;  // false: what lies outside the rectangle is cut off
   bool raycastTarget = false;
+  // Shapes the label in this language (0 … 13) whatever the program's language is, for text
+  // written in one language only, such as a language's own name; -1 follows the program.
+  int language = -1;
 };
 
 }  // namespace fl

@@ -55,7 +55,9 @@ LabelLayout UiPainter::Shape(const UiLabel& label, const UiElement& element) {
   const ScreenRect& rect = element.rect->rect();
   LabelRequest request;
   request.text = label.text;
-  request.language = UiText::language();
+  request.language = label.language >= 0 && label.language < UiText::kLanguages
+                         ? label.language
+                         : UiText::language();
   request.pixel_size =
       static_cast<int>(std::lround(label.fontSize * std::abs(element.rect->frame().scale.y)));
   request.max_width = label.wrap ? rect.size.x : 0.0f;
