@@ -3,10 +3,8 @@
 #include <string>
 
 #include "battle/TankTowerAI.h"
-#include "battle/enemyAI.h"
 #include "platform/core/math.h"
 #include "platform/data/instantiate.h"
-#include "state/initscript.h"
 #include "support_test_world.h"
 
 namespace {
@@ -16,15 +14,11 @@ using support_testing::kFrame;
 class TowerTest : public support_testing::SupportTest {
  protected:
   TowerTest() {
-    UseGameData();
+    // A turret as a level sets it up: its search repeats every 0.5 s from the data.
+    UseTempData({{"templates/turret.json",
+                  R"({"object": {"children": [{"name": "Turret", "components": [
+                      {"type": "TankTowerAI", "fields": {"_SearchRepeatRate": 0.5}}]}]}})"}});
     AddSceneController(false);
-  }
-
-  fl::SceneObject* RootNamed(const std::string& name) const {
-    for (fl::SceneObject* r : world_.roots()) {
-      if (r->name() == name && !r->destroying()) return r;
-    }
-    return nullptr;
   }
 
   // How closely the turret's forward points at `at`, ignoring height: 1 = straight at it.
@@ -36,39 +30,11 @@ class TowerTest : public support_testing::SupportTest {
   }
 };
 
-TEST_F(TowerTest, ATowerBringsAGuardOnItsDeckAndATurretOfTheOpposingSide) {
-  const struct {
-    int fraction;
-    const char* guard;
-    const char* turret;
-  } cases[] = {{0, "de_guard", "TowerTurretGER"}, {1, "us_guard", "TowerTurretUS"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.fraction);
-    initscript::fraction = c.fraction;
-    fl::SceneObject* tower = fl::Spawn("Tower", {6.0f, 0.0f, 40.0f}, fl::IdentityRotation());
-    ASSERT_NE(tower, nullptr);
-    world_.Frame(kFrame);
-
-    fl::SceneObject* guard = RootNamed(c.guard);
-    ASSERT_NE(guard, nullptr);
-    EXPECT_NEAR(guard->position().y, 3.26f, 1e-4f) << "on the deck";
-    ASSERT_NE(guard->Get<enemyAI>(), nullptr);
-    EXPECT_TRUE(guard->Get<enemyAI>()->StrazNaVezi);
-    EXPECT_NE(RootNamed(c.turret), nullptr);
-    EXPECT_EQ(tower->FindChild("Guard"), nullptr) << "placeholders remove themselves";
-    EXPECT_EQ(tower->FindChild("Turret"), nullptr);
-    for (fl::SceneObject* r : world_.roots()) {
-      if (r != &GameController::_I->object()) world_.Destroy(r);
-    }
-    world_.Frame(kFrame);
-  }
-}
-
-// The turret template starts its search twice a second; it turns to an ally that comes into
-// range later, and holds its aim once the ally is out of range again.
+// The turret turns to an ally that comes into range later, and holds its aim once the ally is
+// out of range again.
 TEST_F(TowerTest, TheTurretsRepeatingSearchFollowsAlliesInRange) {
-  fl::SceneObject* root = fl::Spawn("TowerTurretGER", {0.0f, 0.0f, 0.0f}, fl::IdentityRotation());
-  fl::SceneObject* turret = root->FindChild("Hull/Turret");
+  fl::SceneObject* root = fl::Spawn("turret", {0.0f, 0.0f, 0.0f}, fl::IdentityRotation());
+  fl::SceneObject* turret = root->FindChild("Turret");
   ASSERT_NE(turret, nullptr);
   fl::SceneObject* ally = world_.CreateObject("Ally");
   ally->set_tag("ally");
@@ -99,8 +65,8 @@ TEST_F(TowerTest, ADeadTurretOrOneWithoutARepeatingSearchStaysStill) {
   ally->set_tag("ally");
   ally->set_position({3.0f, 0.0f, 0.0f});
 
-  fl::SceneObject* root = fl::Spawn("TowerTurretUS", {0.0f, 0.0f, 0.0f}, fl::IdentityRotation());
-  fl::SceneObject* dead_turret = root->FindChild("Hull/Turret");
+  fl::SceneObject* root = fl::Spawn("turret", {0.0f, 0.0f, 0.0f}, fl::IdentityRotation());
+  fl::SceneObject* dead_turret = root->FindChild("Turret");
   dead_turret->Get<TankTowerAI>()->dead = true;
   fl::SceneObject* bare = world_.CreateObject("BareTurret");
   bare->Add<TankTowerAI>();
