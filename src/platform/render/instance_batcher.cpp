@@ -14,7 +14,8 @@ bool Selected(const MeshInstance& instance, std::uint32_t layerMask) {
 
 }  // namespace
 
-void InstanceBatcher::Build(const std::vector<MeshInstance>& instances, std::uint32_t layerMask) {
+void InstanceBatcher::Build(const std::vector<MeshInstance>& instances, std::uint32_t layerMask,
+                            const Filter& keep) {
   batches_.clear();
   batchOfKey_.clear();
   batchOfInstance_.assign(instances.size(), UINT32_MAX);
@@ -23,7 +24,7 @@ void InstanceBatcher::Build(const std::vector<MeshInstance>& instances, std::uin
   std::uint64_t lastKey = UINT64_MAX;
   std::uint32_t lastBatch = 0;
   for (std::size_t i = 0; i < instances.size(); ++i) {
-    if (!Selected(instances[i], layerMask)) continue;
+    if (!Selected(instances[i], layerMask) || (keep && !keep(instances[i]))) continue;
     const std::uint64_t key = KeyOf(instances[i]);
     if (key != lastKey) {
       auto [it, added] = batchOfKey_.try_emplace(key, std::uint32_t(batches_.size()));

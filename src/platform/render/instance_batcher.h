@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,8 +27,11 @@ struct InstanceBatch {
 
 class InstanceBatcher {
  public:
-  // Keeps the instances whose layer bit is in layerMask; batches come in first-seen order.
-  void Build(const std::vector<MeshInstance>& instances, std::uint32_t layerMask);
+  using Filter = std::function<bool(const MeshInstance&)>;
+  // Keeps the instances whose layer bit is in layerMask and that `keep` (when given) accepts;
+  // batches come in first-seen order.
+  void Build(const std::vector<MeshInstance>& instances, std::uint32_t layerMask,
+             const Filter& keep = {});
 
   const std::vector<InstanceData>& Instances() const { return instances_; }
   const std::vector<InstanceBatch>& Batches() const { return batches_; }

@@ -44,6 +44,14 @@ MeshId MeshStore::Upload(const Mesh& mesh) {
 
   GpuMesh gpu;
   gpu.indexCount = GLsizei(mesh.indices.size());
+  glm::vec3 low(mesh.vertices[0].position);
+  glm::vec3 high = low;
+  for (const Vertex& v : mesh.vertices) {
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+  }
+  gpu.centre = (low + high) * 0.5f;
+  gpu.radius = glm::length(high - low) * 0.5f;
   glGenVertexArrays(1, &gpu.vertexArray);
   glBindVertexArray(gpu.vertexArray);
   glGenBuffers(1, &gpu.vertexBuffer);

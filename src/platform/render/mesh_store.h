@@ -5,6 +5,7 @@
 #include "platform/render/render_ids.h"
 
 #include <epoxy/gl.h>
+#include <glm/glm.hpp>
 
 #include <cstdint>
 #include <unordered_map>
@@ -16,6 +17,8 @@ struct GpuMesh {
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
   GLsizei indexCount = 0;
+  glm::vec3 centre{0.0f};  // a sphere around every vertex, in the mesh's own space
+  float radius = 0.0f;
 };
 
 class MeshStore {

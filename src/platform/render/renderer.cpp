@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/render/camera_math.h"
 #include "platform/render/camera_uniforms.h"
+#include "platform/render/frustum.h"
 #include "platform/render/full_screen_triangle.h"
 #include "platform/render/instance_batcher.h"
 #include "platform/render/mesh_pass.h"
@@ -161,10 +162,17 @@ void Renderer::Compose(const Frame& frame, glm::vec2 screenSize, glm::ivec2 targ
     }
 
     const CameraUniforms uniforms = CameraUniforms::Of(camera, pixels.z / pixels.w);
-    if (i != 0 || shadow.depthTexture == 0) {
-      p.batcher.Build(frame.meshes, camera.layerMask);
-      p.meshPass.Upload(p.batcher);
-    }
+    // The shadow pass above keeps what lies outside the view, since it may cast into it.
+    const Frustum view = Frustum::Of(uniforms.viewProjection);
+    p.batcher.Build(frame.meshes, camera.layerMask, [&](const MeshInstance& instance) {
+      const GpuMesh* mesh = p.meshes.Find(instance.mesh);
+      if (!mesh) return false;
+      const glm::mat4& m = instance.model;
+      const float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
+                                    glm::length(glm::vec3(m[2]))});
+      return view.Touches(glm::vec3(m * glm::vec4(mesh->centre, 1.0f)), mesh->radius * scale);
+    });
+    p.meshPass.Upload(p.batcher);
     p.stats.meshInstances += std::uint32_t(p.batcher.Instances().size());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
