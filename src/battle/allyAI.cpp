@@ -36,6 +36,12 @@ constexpr float kBodyLifetime = 15.0f;
 constexpr float kWreckLifetime = 30.0f;
 const fl::Vec3 kHealParticleEuler{-90.0f, 0.0f, 0.0f};
 
+// Most units are scene roots, whose local position is their world position; the search
+// reads it without the transform walk.
+fl::Vec3 PlacedAt(const fl::SceneObject& o) {
+  return o.parent() ? o.position() : o.local_position();
+}
+
 bool SurvivalMode() {
   GameController* gc = GameController::_I.get();
   return gc && gc->_IsSurvivalMode;
@@ -195,7 +201,7 @@ void allyAI::FindClosestEnemy() {
     for (const fl::Ref<enemyAI>& ref : gc->_Enemies) {
       enemyAI* e = ref.get();
       if (!e) continue;
-      const fl::Vec3 d = e->object().position() - own;
+      const fl::Vec3 d = PlacedAt(e->object()) - own;
       const float d_sq = d.x * d.x + d.y * d.y + d.z * d.z;
       if (d_sq < best_sq) {
         best_sq = d_sq;

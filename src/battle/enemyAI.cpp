@@ -32,6 +32,12 @@ constexpr float kBodyLifetime = 15.0f;
 constexpr float kGuardBodyLifetime = 1.1f;
 constexpr float kWreckLifetime = 30.0f;
 
+// Most units are scene roots, whose local position is their world position; the search
+// reads it without the transform walk.
+fl::Vec3 PlacedAt(const fl::SceneObject& o) {
+  return o.parent() ? o.position() : o.local_position();
+}
+
 bool SurvivalMode() {
   GameController* gc = GameController::_I.get();
   return gc && gc->_IsSurvivalMode;
@@ -159,7 +165,7 @@ void enemyAI::FindClosestEnemy() {
     for (const fl::Ref<allyAI>& ref : gc->_Allies) {
       allyAI* a = ref.get();
       if (!a) continue;
-      const fl::Vec3 d = a->object().position() - own;
+      const fl::Vec3 d = PlacedAt(a->object()) - own;
       const float d_sq = d.x * d.x + d.y * d.y + d.z * d.z;
       if (d_sq < best_sq) {
         best_sq = d_sq;
