@@ -30,4 +30,8 @@ void AudioService::Advance(float delta) {
   }
 }
 
+void AudioService::Join(AudioSource& source) {
+  sources_.emplace_back(&source);
+}
+
 }  // namespace fl

@@ -30,7 +30,7 @@ class AudioService : public WorldService {
   // Null (logged) when the clip cannot be made.
   std::shared_ptr<const Clip> FindClip(std::string_view name);
 
-  void Join(AudioSource& source) { sources_.emplace_back(&source); }
+  void Join(AudioSource& source);
 
  private:
   World& world_;

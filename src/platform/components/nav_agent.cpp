@@ -14,6 +14,7 @@ namespace fl {
 namespace {
 // Code moving the object further than this since the last frame counts as a jump.
 constexpr float kMovedByCode = 1e-3f;
+constexpr float kTurnedByCode = 0.5f;  // degrees
 }  // namespace
 
 void NavAgent::Register(TypeTable& table) {
@@ -62,9 +63,14 @@ void NavAgent::FollowAgent() {
   if (glm::distance(object().position(), written_position_) > kMovedByCode) {
     nav_->Warp(id_, object().position());
   }
+  // Game code may turn a unit toward its target; the agent keeps facing that way.
+  if (AngleBetween(object().rotation(), written_rotation_) > kTurnedByCode) {
+    nav_->SetFacing(id_, ToEuler(object().rotation()).y);
+  }
   written_position_ = nav_->Position(id_);
   object().set_position(written_position_);
-  object().set_rotation(FromEuler({0.0f, nav_->FacingDegrees(id_), 0.0f}));
+  written_rotation_ = FromEuler({0.0f, nav_->FacingDegrees(id_), 0.0f});
+  object().set_rotation(written_rotation_);
 }
 
 void NavAgent::SetDestination(Vec3 point) {

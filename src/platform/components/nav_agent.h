@@ -65,6 +65,7 @@ class NavAgent : public Behaviour {
   bool has_destination_ = false;
   Vec3 destination_{0.0f};
   Vec3 written_position_{0.0f};
+  Quat written_rotation_ = IdentityRotation();
 };
 
 }  // namespace fl

@@ -2,17 +2,6 @@
 
 namespace fl {
 
-std::vector<HandleTable::Slot>& HandleTable::slots() {
-  // Never destroyed: objects may outlive static destruction at exit.
-  static auto* s = new std::vector<Slot>(1);  // slot 0 stays unused so a zeroed Id never resolves
-  return *s;
-}
-
-std::vector<std::uint32_t>& HandleTable::free_list() {
-  static auto* f = new std::vector<std::uint32_t>();
-  return *f;
-}
-
 HandleTable::Id HandleTable::Acquire(void* target) {
   auto& s = slots();
   auto& f = free_list();

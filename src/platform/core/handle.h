@@ -17,7 +17,7 @@ class HandleTable {
   static Id Acquire(void* target);
   static void Release(Id id);
   static void* Resolve(Id id) {
-    auto& s = slots();
+    const auto& s = slots();
     if (id.generation == 0 || id.index >= s.size()) return nullptr;
     const Slot& slot = s[id.index];
     return slot.generation == id.generation ? slot.target : nullptr;
@@ -28,8 +28,16 @@ class HandleTable {
     void* target = nullptr;
     std::uint32_t generation = 0;
   };
-  static std::vector<Slot>& slots();
-  static std::vector<std::uint32_t>& free_list();
+  // Never destroyed: objects may outlive static destruction at exit. Slot 0 stays unused so
+  // a zeroed Id never resolves. Inline, because every handle read goes through it.
+  static std::vector<Slot>& slots() {
+    static auto* s = new std::vector<Slot>(1);
+    return *s;
+  }
+  static std::vector<std::uint32_t>& free_list() {
+    static auto* f = new std::vector<std::uint32_t>();
+    return *f;
+  }
 };
 
 // Something a handle can point at. Not copyable: its identity is its slot.

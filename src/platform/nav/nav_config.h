@@ -19,7 +19,7 @@ struct NavConfig {
   // Tile edge. One frame rebuilds at most one tile, so this bounds an obstacle change's cost.
   int tileSizeCells = 48;  // [Limit: 8 <= value, value + 2 * border <= 255] [Units: cells]
   // Agents alive at once.
-  int maxAgents = 1200;  // [Limit: 1 <= value <= 65535]
+  int maxAgents = 2500;  // [Limit: 1 <= value <= 65535]
   // Largest agent radius the crowd plans its neighbour searches for.
   float maxAgentRadius = 2.0f;  // [Limit: > 0] [Units: m]
   // Obstacles alive at once, enabled or not.
