@@ -152,3 +152,18 @@ TEST_F(NavComponentsTest, AgentSettingsMadeBeforeTheMeshExistApplyOnceItIsBuilt)
 
 }  // namespace
 }  // namespace fl
+
+namespace fl {
+namespace {
+
+TEST_F(NavComponentsTest, AFacingSetByGameCodeStaysWhileTheAgentStands) {
+  NavAgent* agent = AddAgent({-10.0f, 0.0f, 0.0f});
+  world_.Service<NavService>().Build();
+  world_.Frame(kFrame);
+  agent->object().set_euler_angles({0.0f, 90.0f, 0.0f});  // turn toward a target
+  for (int i = 0; i < 10; ++i) world_.Frame(kFrame);
+  EXPECT_NEAR(agent->object().euler_angles().y, 90.0f, 0.5f);
+}
+
+}  // namespace
+}  // namespace fl
