@@ -1,5 +1,5 @@
-// Mission 1's opening screen from the game's own data, shaped headless in every interface
-// language: each label has a glyph for every character and stays inside its rectangle.
+// Mission 1's interface from the game's own data, shaped headless in every interface language:
+// each label has a glyph for every character and stays inside its rectangle.
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,16 @@ fl::Vec2 InkSize(const fl::LabelLayout& text) {
   return high - low;
 }
 
-TEST_F(Mission1TextTest, EveryLabelOfTheOpeningScreenHasItsGlyphsAndFitsItsBox) {
+TEST_F(Mission1TextTest, EveryLabelHasItsGlyphsAndFitsItsBox) {
+  // Shown later in a battle: the banners, the pause screen and the tutorial's later hands.
+  const struct {
+    const char* root;
+    const char* child;  // "" for the root itself
+  } kLater[] = {{"BattleScreens", "VictoryBanner"},
+                {"BattleScreens", "DefeatBanner"},
+                {"BattleScreens", "PauseUI"},
+                {"Tutorial", "Hand3"},
+                {"FlagHand", ""}};
   const struct {
     fl::Vec2 screen;
     int fraction;
@@ -99,6 +108,15 @@ TEST_F(Mission1TextTest, EveryLabelOfTheOpeningScreenHasItsGlyphsAndFitsItsBox) 
       fl::LoadErrors errors;
       ASSERT_TRUE(fl::LoadSceneNow(world, data_, fl::SceneRequest{"mission1"}, errors));
       world.Frame(kFrame);  // the briefing takes its texts on its first frame
+      for (const auto& later : kLater) {
+        fl::SceneObject* screen = nullptr;
+        for (fl::SceneObject* root : world.roots()) {
+          if (root->name() == later.root) screen = root->FindChild(later.child);
+        }
+        ASSERT_NE(screen, nullptr) << later.root << "/" << later.child;
+        screen->SetActive(true);
+      }
+      world.Frame(kFrame);
 
       fl::UiService& ui = world.Service<fl::UiService>();
       int shown = 0;
@@ -114,8 +132,9 @@ TEST_F(Mission1TextTest, EveryLabelOfTheOpeningScreenHasItsGlyphsAndFitsItsBox) 
         EXPECT_LE(ink.x, box.x + kEdge) << e.object->name() << ": " << label->text;
         EXPECT_LE(ink.y, box.y + kEdge) << e.object->name() << ": " << label->text;
       }
-      // Money, three prices, the briefing's heading and text, the tutorial's three hints.
-      EXPECT_GE(shown, 9);
+      // Money, three prices, the briefing's heading and text, the tutorial's five hints, two
+      // banners, the pause screen's title and two buttons.
+      EXPECT_GE(shown, 16);
     }
   }
 }
