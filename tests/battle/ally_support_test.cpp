@@ -37,7 +37,7 @@ TEST_F(AllySupport, HealingPulseMendsFiveUpToFullHealthAndHidesTheBar) {
 TEST_F(AllySupport, HealingPulseDoesNotMendTanks) {
   allyAI* tank = AddAllyTank({0, 0, 0});
   world_.Frame(kFrame);
-  tank->TakeDamage(100);
+  tank->TakeDamage(tank->zivoty / 2);  // wounded, not killed: a dead tank leaves the scene
   const int wounded = tank->zivoty;
   Pulse("allyheal", {0, 0, 0});
   EXPECT_EQ(tank->zivoty, wounded);
