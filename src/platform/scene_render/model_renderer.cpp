@@ -14,7 +14,12 @@ void ModelRenderer::Register(TypeTable& table) {
       .Field("tint", &ModelRenderer::tint);
 }
 
-void ModelRenderer::Created() {
+void ModelRenderer::AfterFrame() {
+  if (model.name != built_name_) Build();
+}
+
+void ModelRenderer::Build() {
+  built_name_ = model.name;
   built_ = world().Service<ModelLibrary>().Find(model.name);
   parts_.clear();
   if (!built_) {

@@ -1,12 +1,14 @@
 #pragma once
 // Draws a procedural model. Each part of the model is a child object of that name (made when
-// missing), so animation moves a part by moving its object.
+// missing), so animation moves a part by moving its object. A model set at run time is built
+// at the end of that frame; parts of the old model that the new one lacks stay as they are.
 
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/references.h"
 
+#include <string>
 #include <vector>
 
 namespace fl {
@@ -21,14 +23,19 @@ class ModelRenderer : public Behaviour {
   AssetRef model;  // {"asset": "model/<name>"}
   Vec4 tint{1.0f};
 
-  void Created() override;
+  void Created() override { Build(); }
+  void AfterFrame() override;
 
   // The built model, null when the name is unknown; part objects in the model's part order.
   const Model* built() const { return built_; }
+  const std::string& built_name() const { return built_name_; }
   const std::vector<Ref<SceneObject>>& parts() const { return parts_; }
 
  private:
+  void Build();
+
   const Model* built_ = nullptr;
+  std::string built_name_;
   std::vector<Ref<SceneObject>> parts_;
 };
 

@@ -83,7 +83,7 @@ void RenderService::Render() {
 void RenderService::AddModels() {
   for (const ModelRenderer* r : Running<ModelRenderer>(world_)) {
     if (!r->built()) continue;
-    const std::vector<MeshId>& ids = MeshesFor(r->model.name, *r->built());
+    const std::vector<MeshId>& ids = MeshesFor(r->built_name(), *r->built());
     for (std::size_t i = 0; i < ids.size() && i < r->parts().size(); ++i) {
       const SceneObject* part = r->parts()[i].get();
       if (ids[i] == MeshId::kNone || !part || !part->active_in_hierarchy()) continue;

@@ -9,6 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/data/instantiate.h"
 #include "platform/scene_physics/camera.h"
+#include "platform/scene_render/model_library.h"
 #include "platform/scene_render/model_renderer.h"
 #include "platform/scene_render/post_processing.h"
 
@@ -49,6 +50,18 @@ TEST(ModelRendererTest, UnknownModelDrawsNothingAndMakesNoChildren) {
   EXPECT_EQ(r->built(), nullptr);
   EXPECT_TRUE(r->object().children().empty());
   EXPECT_TRUE(world.Service<RenderService>().BuildFrame().meshes.empty());
+}
+
+TEST(ModelRendererTest, AModelSetAtRunTimeIsBuiltByTheEndOfTheFrame) {
+  World world;
+  ModelRenderer* flag = AddModel(world, "flag_neutral", {0, 0, 0});
+  SceneObject* cloth = flag->object().FindChild("Pole/Cloth");
+  ASSERT_NE(cloth, nullptr);
+  flag->model = {"model", "flag_us"};
+  world.Frame(0.02f);
+  EXPECT_EQ(flag->built(), world.Service<ModelLibrary>().Find("flag_us"));
+  EXPECT_EQ(flag->built_name(), "flag_us");
+  EXPECT_EQ(flag->object().FindChild("Pole/Cloth"), cloth);  // the same part objects
 }
 
 TEST(RenderServiceParticlesTest, LiveParticlesOfRunningEffectsJoinTheFrameOnTheirLayer) {
