@@ -1,7 +1,10 @@
 #include "battle/battle_autoplayer.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/GameController.h"
 #include "battle/allyAI.h"
@@ -20,6 +23,8 @@ namespace {
 
 constexpr float kDeployPeriod = 0.5f;  // a player's pace on the buttons
 constexpr float kMarchPeriod = 1.5f;
+// Placed enemies that never walk: they do not press the player to deploy.
+constexpr std::size_t kStanding = 4;
 constexpr float kHoldingNear = 6.0f;  // a holding soldier this close to a flag waits on it
 constexpr float kFocusMin = 19.7f;
 constexpr float kFocusMax = 37.0f;
@@ -48,29 +53,34 @@ void BattleAutoplayer::Play(fl::World& world) {
 
 void BattleAutoplayer::Deploy(fl::World& world) {
   gamecontrols* controls = world.FindBehaviour<gamecontrols>();
-  int dearest = 0;
-  int dearest_price = 0;
-  int affordable = 0;
-  int affordable_price = 0;
+  // The slots with a button, cheapest first.
+  std::vector<std::pair<int, int>> offered;  // price, slot
   for (int slot = 1; slot <= 5; ++slot) {
     const int price = controls->realcost(slot);
-    if (price <= 0) continue;  // an empty slot shows no button
-    if (price > dearest_price) {
-      dearest = slot;
-      dearest_price = price;
-    }
-    if (price <= vykreslipenize::penize && price > affordable_price) {
-      affordable = slot;
-      affordable_price = price;
-    }
+    if (price > 0) offered.emplace_back(price, slot);
   }
-  if (affordable == 0) return;
-  const GameController& registry = *GameController::_I;
-  const bool outnumbered = registry._Enemies.size() >= registry._Allies.size();
-  const bool rich = vykreslipenize::penize >= dearest_price;
-  if (!outnumbered && !rich) return;
-  const int slot = rich ? dearest : affordable;
+  if (offered.empty()) return;
+  std::sort(offered.begin(), offered.end());
+  // A squad of line soldiers, with one of the dearer kind after every few: the dearest
+  // kinds are support that halts far back, and a line of them alone never advances.
+  const std::size_t pick = NextPick(offered.size());
+  const auto [price, slot] = offered[pick];
+  if (vykreslipenize::penize < price) {
+    const GameController& registry = *GameController::_I;
+    const bool outnumbered = registry._Enemies.size() >= registry._Allies.size() + kStanding;
+    if (!outnumbered || vykreslipenize::penize < offered.front().first) return;
+    // Pressed: the cheapest soldier now rather than the planned one later.
+    controls->type()->Call(*controls, "SpawnSoldier" + std::to_string(offered.front().second));
+    return;
+  }
   controls->type()->Call(*controls, "SpawnSoldier" + std::to_string(slot));
+  ++deployed_;
+}
+
+std::size_t BattleAutoplayer::NextPick(std::size_t kinds) const {
+  // By price rank: cheapest, second, ..., and the third-cheapest once in eight.
+  static constexpr std::array<std::size_t, 8> kPattern{0, 1, 0, 1, 0, 1, 0, 2};
+  return std::min(kPattern[deployed_ % kPattern.size()], kinds - 1);
 }
 
 void BattleAutoplayer::MarchOn(fl::World& world) {
