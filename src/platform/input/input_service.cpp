@@ -7,8 +7,7 @@ namespace fl {
 
 void InputService::PlayScript(InputScript script) {
   const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-  player_.emplace(std::move(script), screen);
-  script_time_ = 0.0;
+  scripts_.push_back({InputScriptPlayer(std::move(script), screen)});
 }
 
 std::string InputService::PlayScriptFile(const std::filesystem::path& file) {
@@ -23,10 +22,11 @@ void InputService::ReadInput() {
   const float delta = world_.clock().unscaled_delta;
   state_.BeginFrame(delta);
   if (pump_) pump_(state_);
-  if (player_) {
-    player_->Feed(script_time_, state_);
-    script_time_ += delta;
+  for (Playing& s : scripts_) {
+    s.player.Feed(s.time, state_);
+    s.time += delta;
   }
+  std::erase_if(scripts_, [](const Playing& s) { return s.player.finished(); });
 }
 
 }  // namespace fl

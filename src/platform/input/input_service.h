@@ -2,8 +2,9 @@
 // The world's input: owns the frame's InputState and starts it at the top of every frame.
 //
 // In ReadInput: BeginFrame with the frame's real (unscaled) time, then the event pump (the
-// window's SDL events), then a scripted player if one is set. Feeding state() outside the
-// pump between frames would be cleared by BeginFrame, so the window feeds through the pump.
+// window's SDL events), then the scripts under way, in the order they were started. Feeding state()
+// outside the pump between frames would be cleared by BeginFrame, so the window feeds through the
+// pump.
 
 #include "platform/core/math.h"
 #include "platform/core/world.h"
@@ -13,8 +14,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace fl {
 
@@ -28,12 +29,12 @@ class InputService final : public WorldService {
   void SetEventPump(std::function<void(InputState&)> pump) { pump_ = std::move(pump); }
 
   // Plays a script from the next frame on, that frame being its time 0; its time then runs
-  // with real time. Screen units
-  // are turned into pixels with the screen size of that moment.
+  // with real time. Screen units are turned into pixels with the screen size of that moment.
+  // Scripts already under way play on beside it (they share the one pointer and keyboard).
   void PlayScript(InputScript script);
   // The `--input FILE` form: "" on success, else the parser's error naming the file.
   std::string PlayScriptFile(const std::filesystem::path& file);
-  bool script_finished() const { return !player_ || player_->finished(); }
+  bool script_finished() const { return scripts_.empty(); }
 
   // Whether an interface element that blocks touches lies under a screen point; the
   // interface toolkit sets the query, none means nothing blocks.
@@ -46,8 +47,11 @@ class InputService final : public WorldService {
   World& world_;
   InputState state_;
   std::function<void(InputState&)> pump_;
-  std::optional<InputScriptPlayer> player_;
-  double script_time_ = 0.0;
+  struct Playing {
+    InputScriptPlayer player;
+    double time = 0.0;  // seconds since the script started
+  };
+  std::vector<Playing> scripts_;
   std::function<bool(Vec2)> blocked_;
 };
 

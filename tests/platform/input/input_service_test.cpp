@@ -34,6 +34,22 @@ TEST(InputServiceTest, ScriptDrivesThePointerFrameByFrame) {
   EXPECT_TRUE(world.Service<InputService>().script_finished());
 }
 
+// The autoplayer taps through scripts of its own while a --input script is still playing.
+TEST(InputServiceTest, AScriptStartedLaterPlaysBesideTheOneUnderWay) {
+  World world;
+  InputService& input = world.Service<InputService>();
+  input.PlayScript(InputScript().KeyDown(0.25, "Escape"));
+  world.Frame(kDt);
+  input.PlayScript(InputScript().KeyDown(0.0, "Space"));
+  world.Frame(kDt);
+  EXPECT_TRUE(Input::KeyDown("Space"));
+  EXPECT_FALSE(input.script_finished());
+  world.Frame(kDt);
+  world.Frame(kDt);
+  EXPECT_TRUE(Input::KeyDown("Escape"));
+  EXPECT_TRUE(input.script_finished());
+}
+
 // Events the window pumps in a frame are read in that frame, not cleared by its start.
 TEST(InputServiceTest, PumpedEventsSurviveTheStartOfTheirFrame) {
   World world;
