@@ -117,6 +117,15 @@ Image Hand() {
   return c.image();
 }
 
+// A white disc with a soft rim, for markers on the ground that a sprite's colour tints.
+Image Disc() {
+  PictureCanvas c(128, 128);
+  c.Fill(Circle({0.5f, 0.5f}, 0.48f), glm::vec4(1.0f, 1.0f, 1.0f, 0.45f));
+  c.Fill(Circle({0.5f, 0.5f}, 0.42f), glm::vec4(1.0f, 1.0f, 1.0f, 0.55f));
+  c.Fill(Outline(Circle({0.5f, 0.5f}, 0.45f), 0.03f), glm::vec4(1.0f));
+  return c.image();
+}
+
 }  // namespace
 
 std::vector<NamedPicture> InterfacePictures() {
@@ -129,6 +138,7 @@ std::vector<NamedPicture> InterfacePictures() {
   all.push_back({"money", Money()});
   all.push_back({"lock", Lock()});
   all.push_back({"hand", Hand()});
+  all.push_back({"disc", Disc()});
   return all;
 }
 
