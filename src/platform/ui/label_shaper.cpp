@@ -1,11 +1,16 @@
 #include "platform/ui/label_shaper.h"
 
+#include <set>
+#include <string>
+
+#include "platform/core/log.h"
 #include "platform/text/text_shaper.h"
 
 namespace fl {
 
 struct LabelShaper::Parts {
   TextShaper shaper;
+  std::set<std::string> reported;  // texts whose missing glyphs were already logged
 };
 
 LabelShaper::LabelShaper() : parts_(std::make_unique<Parts>()) {}
@@ -27,6 +32,10 @@ LabelLayout LabelShaper::Shape(const LabelRequest& request) {
   out.width = shaped->width;
   out.height = shaped->height;
   out.missing_glyphs = shaped->missing_glyphs;
+  if (out.missing_glyphs > 0 && parts_->reported.insert(std::string(request.text)).second) {
+    log::Warning("label text \"{}\" has {} missing glyph(s) in language {}", request.text,
+                 out.missing_glyphs, request.language);
+  }
   out.atlas_generation = shaped->atlas_generation;
   for (const PositionedGlyph& g : shaped->glyphs) {
     if (g.atlas.Empty()) continue;
