@@ -26,7 +26,13 @@ LabelLayout LabelShaper::Shape(const LabelRequest& request) {
   text.max_width = request.max_width;
   text.align = kAligns[static_cast<int>(request.align)];
   text.bold = request.bold;
-  const auto shaped = parts_->shaper.Shape(text);
+  auto shaped = parts_->shaper.Shape(text);
+  // A paragraph in a right-to-left script starts its lines at the right edge.
+  if (text.align == TextAlign::kAlignLeft && shaped->line_count > 1 &&
+      IsRightToLeft(text.language)) {
+    text.align = TextAlign::kAlignRight;
+    shaped = parts_->shaper.Shape(text);
+  }
   const float atlas_size = static_cast<float>(parts_->shaper.Atlas().Size());
   LabelLayout out;
   out.width = shaped->width;
