@@ -97,14 +97,14 @@ class BattleCoreTest : public ::testing::Test {
     if (!data_root_.empty()) std::filesystem::remove_all(data_root_);
   }
 
-  // Templates by name -> object spec; each gets a scene of its own folder.
+  // Templates by name -> object description; each gets a scene of its own folder.
   void UseTemplates(const std::map<std::string, std::string>& templates) {
     char pattern[] = "/tmp/fl-battle-core-XXXXXX";
     data_root_ = mkdtemp(pattern);
     Write("scenes/build.json", R"({"scenes": ["main"]})");
     Write("scenes/main.json", R"({"objects": []})");
-    for (const auto& [name, spec] : templates) {
-      Write("templates/" + name + ".json", R"({"object": )" + spec + "}");
+    for (const auto& [name, desc] : templates) {
+      Write("templates/" + name + ".json", R"({"object": )" + desc + "}");
     }
     OpenStore(data_root_);
   }

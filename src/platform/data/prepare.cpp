@@ -18,32 +18,32 @@ class Preparer {
  public:
   Preparer(PreparedTree& tree, LoadErrors& errors) : tree_(tree), errors_(errors) {}
 
-  void Object(const nlohmann::json& spec, int parent, const std::string& parent_path,
+  void Object(const nlohmann::json& desc, int parent, const std::string& parent_path,
               const std::string& fallback_file) {
-    const std::string file = spec.is_object() ? spec.value("$file", fallback_file) : fallback_file;
-    if (!spec.is_object()) {
-      Error(file, parent_path, "", "", "expected an object, got " + DescribeJson(spec));
+    const std::string file = desc.is_object() ? desc.value("$file", fallback_file) : fallback_file;
+    if (!desc.is_object()) {
+      Error(file, parent_path, "", "", "expected an object, got " + DescribeJson(desc));
       return;
     }
     PreparedObject o;
     o.file = file;
     o.parent = parent;
-    auto name = spec.find("name");
-    if (name == spec.end() || !name->is_string() || name->get<std::string>().empty()) {
+    auto name = desc.find("name");
+    if (name == desc.end() || !name->is_string() || name->get<std::string>().empty()) {
       Error(file, parent_path, "", "name", "every object needs a non-empty name");
       o.name = "?";
     } else {
       o.name = name->get<std::string>();
     }
     const std::string path = parent_path.empty() ? o.name : parent_path + "/" + o.name;
-    for (const auto& [key, value] : spec.items()) {
+    for (const auto& [key, value] : desc.items()) {
       if (!kObjectKeys.contains(key)) {
         Error(file, path, "", key,
               "unknown object key (expected name, tag, layer, active, keep, "
               "position, rotation, scale, components, children)");
       }
     }
-    if (auto tag = spec.find("tag"); tag != spec.end()) {
+    if (auto tag = desc.find("tag"); tag != desc.end()) {
       auto id = tag->is_string() ? Tags::Find(tag->get<std::string>()) : std::nullopt;
       if (!id) {
         Error(file, path, "", "tag",
@@ -52,7 +52,7 @@ class Preparer {
         o.tag = *id;
       }
     }
-    if (auto layer = spec.find("layer"); layer != spec.end()) {
+    if (auto layer = desc.find("layer"); layer != desc.end()) {
       if (layer->is_number_integer() && layer->get<int>() >= 0 &&
           layer->get<int>() < Layers::kCount) {
         o.layer = layer->get<int>();
@@ -66,7 +66,7 @@ class Preparer {
     }
     FieldContext scratch_ctx{&scratch_deferred_};
     auto plain = [&](const char* key, auto& out) {
-      if (auto v = spec.find(key); v != spec.end()) {
+      if (auto v = desc.find(key); v != desc.end()) {
         using T = std::remove_reference_t<decltype(out)>;
         if (std::string err = FieldCodec<T>::Decode(*v, out, scratch_ctx); !err.empty()) {
           Error(file, path, "", key, err);
@@ -79,7 +79,7 @@ class Preparer {
     plain("rotation", o.rotation);
     plain("scale", o.scale);
 
-    if (auto components = spec.find("components"); components != spec.end()) {
+    if (auto components = desc.find("components"); components != desc.end()) {
       if (!components->is_array()) {
         Error(file, path, "", "components", "expected an array of components");
       } else {
@@ -88,7 +88,7 @@ class Preparer {
     }
     tree_.objects.push_back(std::move(o));
     const int index = static_cast<int>(tree_.objects.size()) - 1;
-    if (auto children = spec.find("children"); children != spec.end()) {
+    if (auto children = desc.find("children"); children != desc.end()) {
       if (!children->is_array()) {
         Error(file, path, "", "children", "expected an array of objects");
       } else {
@@ -179,11 +179,11 @@ const PreparedTree* ResourceStore::Template(std::string_view name, LoadErrors& e
     return it->second.get();
   }
   const std::size_t before = errors.size();
-  const nlohmann::json* spec = ExpandedTemplate(name, errors);
-  if (!spec) return nullptr;
+  const nlohmann::json* desc = ExpandedTemplate(name, errors);
+  if (!desc) return nullptr;
   auto tree = std::make_unique<PreparedTree>();
   tree->name = std::string(name);
-  Preparer(*tree, errors).Object(*spec, -1, "", "");
+  Preparer(*tree, errors).Object(*desc, -1, "", "");
   if (errors.size() != before) return nullptr;
   return prepared_templates_.emplace(std::string(name), std::move(tree)).first->second.get();
 }
@@ -208,8 +208,8 @@ const PreparedTree* ResourceStore::Scene(std::string_view name, LoadErrors& erro
   tree->name = std::string(name);
   std::vector<std::string> chain;
   std::set<std::string> root_names;
-  for (const auto& spec : (*json)["objects"]) {
-    nlohmann::json expanded = ExpandSpec(spec, file, errors, chain);
+  for (const auto& desc : (*json)["objects"]) {
+    nlohmann::json expanded = ExpandSpec(desc, file, errors, chain);
     if (expanded.is_object() && expanded.contains("name") && expanded["name"].is_string() &&
         !root_names.insert(expanded["name"].get<std::string>()).second) {
       errors.push_back(

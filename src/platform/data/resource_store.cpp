@@ -13,10 +13,10 @@ namespace {
 
 ResourceStore* g_store = nullptr;
 
-void StampFile(nlohmann::json& spec, const std::string& file) {
-  if (!spec.is_object()) return;
-  if (!spec.contains("$file")) spec["$file"] = file;
-  if (auto it = spec.find("children"); it != spec.end() && it->is_array()) {
+void StampFile(nlohmann::json& desc, const std::string& file) {
+  if (!desc.is_object()) return;
+  if (!desc.contains("$file")) desc["$file"] = file;
+  if (auto it = desc.find("children"); it != desc.end() && it->is_array()) {
     for (auto& c : *it) StampFile(c, file);
   }
 }
@@ -236,9 +236,9 @@ const nlohmann::json* ResourceStore::ExpandTemplateChain(std::string_view name, 
           {file, "", "", "", "unknown key \"" + key + "\" (expected object, parent, about)"});
     }
   }
-  nlohmann::json spec = (*json)["object"];
-  StampFile(spec, file);
-  if (!spec.contains("name")) spec["name"] = std::string(name);
+  nlohmann::json desc = (*json)["object"];
+  StampFile(desc, file);
+  if (!desc.contains("name")) desc["name"] = std::string(name);
   chain.emplace_back(name);
   if (auto parent = json->find("parent"); parent != json->end()) {
     if (!parent->is_string()) {
@@ -256,43 +256,43 @@ const nlohmann::json* ResourceStore::ExpandTemplateChain(std::string_view name, 
       broken_templates_.emplace(name);
       return nullptr;
     }
-    nlohmann::json merged = MergeSpecs(*base, spec);
+    nlohmann::json merged = MergeSpecs(*base, desc);
     merged["$file"] = file;
-    spec = std::move(merged);
+    desc = std::move(merged);
   }
-  spec = ExpandSpec(std::move(spec), file, errors, chain);
+  desc = ExpandSpec(std::move(desc), file, errors, chain);
   chain.pop_back();
-  return &expanded_templates_.emplace(std::string(name), std::move(spec)).first->second;
+  return &expanded_templates_.emplace(std::string(name), std::move(desc)).first->second;
 }
 
-nlohmann::json ResourceStore::ExpandSpec(nlohmann::json spec, const std::string& file,
+nlohmann::json ResourceStore::ExpandSpec(nlohmann::json desc, const std::string& file,
                                          LoadErrors& errors, std::vector<std::string>& chain) {
-  if (!spec.is_object()) return spec;
-  StampFile(spec, file);
-  if (auto t = spec.find("template"); t != spec.end()) {
+  if (!desc.is_object()) return desc;
+  StampFile(desc, file);
+  if (auto t = desc.find("template"); t != desc.end()) {
     if (!t->is_string()) {
-      errors.push_back({file, spec.value("name", ""), "", "template", "expected a template name"});
-      spec.erase("template");
+      errors.push_back({file, desc.value("name", ""), "", "template", "expected a template name"});
+      desc.erase("template");
     } else {
       const std::string template_name = t->get<std::string>();
-      spec.erase("template");
+      desc.erase("template");
       if (const nlohmann::json* base = ExpandTemplateChain(template_name, errors, chain)) {
-        const std::string own_file = spec["$file"];
-        spec = MergeSpecs(*base, spec);
-        spec["$file"] = own_file;
+        const std::string own_file = desc["$file"];
+        desc = MergeSpecs(*base, desc);
+        desc["$file"] = own_file;
       } else {
-        errors.push_back({file, spec.value("name", ""), "", "template",
+        errors.push_back({file, desc.value("name", ""), "", "template",
                           "template \"" + template_name + "\" cannot be used"});
       }
     }
   }
-  if (auto children = spec.find("children"); children != spec.end() && children->is_array()) {
+  if (auto children = desc.find("children"); children != desc.end() && children->is_array()) {
     for (auto& c : *children) {
       const std::string child_file = c.is_object() ? c.value("$file", file) : file;
       c = ExpandSpec(std::move(c), child_file, errors, chain);
     }
   }
-  return spec;
+  return desc;
 }
 
 nlohmann::json MergeSpecs(nlohmann::json base, const nlohmann::json& over) {

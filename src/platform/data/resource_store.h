@@ -44,7 +44,7 @@ class ResourceStore {
   const PreparedTree* Template(std::string_view name, LoadErrors& errors);
   bool TemplateExists(std::string_view name) const;
 
-  // The object specification of a template with its parents and nested templates merged.
+  // The object description of a template with its parents and nested templates merged.
   const nlohmann::json* ExpandedTemplate(std::string_view name, LoadErrors& errors);
 
   const Phrase* FindPhrase(std::string_view id);
@@ -62,7 +62,7 @@ class ResourceStore {
   std::string RelativeName(const std::filesystem::path& file) const;
 
  private:
-  nlohmann::json ExpandSpec(nlohmann::json spec, const std::string& file, LoadErrors& errors,
+  nlohmann::json ExpandSpec(nlohmann::json desc, const std::string& file, LoadErrors& errors,
                             std::vector<std::string>& chain);
   const nlohmann::json* ExpandTemplateChain(std::string_view name, LoadErrors& errors,
                                             std::vector<std::string>& chain);
