@@ -7,23 +7,16 @@
 #include <limits>
 
 #include "../platform/prefs/prefs_test_support.h"
-#include "ads/register_ads.h"
-#include "battle/register_battle.h"
-#include "battle_ui/register_battle_ui.h"
 #include "battle_ui_fixture.h"
-#include "localization/register_localization.h"
+#include "game/register_game.h"
 #include "platform/components/audio_service.h"
-#include "platform/components/register_components.h"
 #include "platform/data/instantiate.h"
 #include "platform/data/resource_store.h"
 #include "platform/prefs/current_store.h"
-#include "platform/scene_physics/register_scene_physics.h"
 #include "platform/scene_render/register_scene_render.h"
-#include "platform/ui/register_ui.h"
 #include "platform/ui/ui_service.h"
 #include "state/SaveGame.h"
 #include "state/SavedValues.h"
-#include "state/register_state.h"
 
 namespace battle_ui_test {
 namespace {
@@ -31,16 +24,7 @@ namespace {
 class Mission1TextTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    fl::TypeTable& table = fl::TypeTable::Get();
-    fl::RegisterComponentsComponents(table);
-    fl::RegisterScenePhysicsComponents(table);
-    fl::RegisterSceneRenderComponents(table);
-    fl::RegisterUiComponents(table);
-    RegisterStateTypes(table);
-    RegisterAdsTypes(table);
-    RegisterBattleTypes(table);
-    RegisterBattleUiTypes(table);
-    RegisterLocalizationTypes(table);
+    RegisterGameTypes();
     fl::AudioService::output = fl::AudioOutput::kSilent;
   }
 

@@ -6,23 +6,16 @@
 #include <filesystem>
 
 #include "../platform/prefs/prefs_test_support.h"
-#include "ads/register_ads.h"
 #include "battle/flagcollision.h"
-#include "battle/register_battle.h"
-#include "battle_ui/register_battle_ui.h"
 #include "battle_ui_fixture.h"
-#include "localization/register_localization.h"
+#include "game/register_game.h"
 #include "platform/components/audio_service.h"
-#include "platform/components/register_components.h"
 #include "platform/data/instantiate.h"
 #include "platform/data/resource_store.h"
 #include "platform/prefs/current_store.h"
 #include "platform/render/camera_math.h"
-#include "platform/scene_physics/register_scene_physics.h"
 #include "platform/scene_render/register_scene_render.h"
-#include "platform/ui/register_ui.h"
 #include "state/SaveGame.h"
-#include "state/register_state.h"
 
 namespace battle_ui_test {
 namespace {
@@ -35,16 +28,7 @@ constexpr fl::Vec2 kDeployButton1{588.0f, 100.0f};
 class TutorialPlaythroughTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    fl::TypeTable& table = fl::TypeTable::Get();
-    fl::RegisterComponentsComponents(table);
-    fl::RegisterScenePhysicsComponents(table);
-    fl::RegisterSceneRenderComponents(table);
-    fl::RegisterUiComponents(table);
-    RegisterStateTypes(table);
-    RegisterAdsTypes(table);
-    RegisterBattleTypes(table);
-    RegisterBattleUiTypes(table);
-    RegisterLocalizationTypes(table);
+    RegisterGameTypes();
     fl::AudioService::output = fl::AudioOutput::kSilent;
   }
 
