@@ -3,13 +3,16 @@
 #include "ads/register_ads.h"
 #include "battle/register_battle.h"
 #include "battle_ui/register_battle_ui.h"
+#include "effects/register_effects.h"
 #include "localization/register_localization.h"
+#include "menus/register_menus.h"
 #include "platform/components/register_components.h"
 #include "platform/core/type_table.h"
 #include "platform/scene_physics/register_scene_physics.h"
 #include "platform/scene_render/register_scene_render.h"
 #include "platform/ui/register_ui.h"
 #include "state/register_state.h"
+#include "survival/register_survival.h"
 
 void RegisterGameTypes() {
   [[maybe_unused]] fl::TypeTable& table = fl::TypeTable::Get();
@@ -23,5 +26,8 @@ void RegisterGameTypes() {
   RegisterAdsTypes(table);
   RegisterBattleTypes(table);
   RegisterBattleUiTypes(table);
+  RegisterSurvivalTypes(table);
+  RegisterMenusTypes(table);
   RegisterLocalizationTypes(table);
+  RegisterEffectsTypes(table);
 }

@@ -1,0 +1,3 @@
+#include "effects/register_effects.h"
+
+void RegisterEffectsTypes([[maybe_unused]] fl::TypeTable& table) {}

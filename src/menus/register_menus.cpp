@@ -1,0 +1,3 @@
+#include "menus/register_menus.h"
+
+void RegisterMenusTypes([[maybe_unused]] fl::TypeTable& table) {}
