@@ -17,8 +17,11 @@
 #include "game/register_game.h"
 #include "platform/ads/ad_report_pump.h"
 #include "platform/ads/offline_ad_service.h"
+#include "platform/app/data_folder.h"
+#include "platform/app/help.h"
 #include "platform/app/options.h"
 #include "platform/app/runner.h"
+#include "platform/app/version.h"
 #include "platform/core/log.h"
 #include "state/initscript.h"
 #include "state/run_overrides.h"
@@ -119,13 +122,16 @@ int main(int argc, char** argv) {
   fl::AddPlatformOptions(cli, options);
   GameOptions game;
   AddGameOptions(cli, game);
+  cli.set_version_flag("--version", fl::VersionText(), "Print the version and exit");
+  fl::ArrangeHelpForPlayers(cli);
   CLI11_PARSE(cli, argc, argv);
 
   RegisterGameTypes();
   fl::OfflineAdSettings ad_settings;
-  if (!options.print_prefs &&
-      !ReadAdSettings(options.data.empty() ? fl::DefaultDataFolder() : options.data, ad_settings)) {
-    return 2;
+  if (!options.print_prefs) {
+    const std::optional<std::string> data_folder = fl::ChooseDataFolder(options.data);
+    if (!data_folder || !ReadAdSettings(*data_folder, ad_settings)) return 2;
+    options.data = *data_folder;
   }
   ApplyAdOptions(game, ad_settings);
   fl::OfflineAdService ads(ad_settings);

@@ -2,9 +2,11 @@
 // with errors, after printing all of that file's errors.
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "game/register_game.h"
-#include "platform/app/runner.h"
+#include "platform/app/data_folder.h"
 #include "platform/data/validate.h"
 #include "platform/scene_render/register_scene_render.h"
 
@@ -13,15 +15,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: frontline-validate [DATA_DIR]\n");
     return 2;
   }
-  const std::string folder = argc == 2 ? argv[1] : fl::DefaultDataFolder();
+  const std::optional<std::string> folder = fl::ChooseDataFolder(argc == 2 ? argv[1] : "");
+  if (!folder) return 2;
   RegisterGameTypes();
-  const fl::LoadErrors errors = fl::ValidateDataFolder(folder, fl::RegisterSceneRenderAssets);
+  const fl::LoadErrors errors = fl::ValidateDataFolder(*folder, fl::RegisterSceneRenderAssets);
   for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.Describe().c_str());
   if (!errors.empty()) {
     std::fprintf(stderr, "frontline-validate: %zu error(s) in %s\n", errors.size(),
                  errors.front().file.c_str());
     return 1;
   }
-  std::printf("frontline-validate: %s is valid\n", folder.c_str());
+  std::printf("frontline-validate: %s is valid\n", folder->c_str());
   return 0;
 }

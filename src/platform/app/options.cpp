@@ -14,7 +14,8 @@ void AddPlatformOptions(CLI::App& cli, Options& o) {
       ->check(CLI::Range(0.0001, 1.0));
   cli.add_option("--seed", o.seed, "Seed of the random generator");
   cli.add_option("--prefs", o.prefs, "Preference file to use");
-  cli.add_option("--data", o.data, "Data folder")->check(CLI::ExistingDirectory);
+  cli.add_option("--data", o.data, "Folder of the game's data (found by itself when installed)")
+      ->check(CLI::ExistingDirectory);
   cli.add_option("--report", o.report, "Write a JSON report at exit to FILE, or - for stdout");
   cli.add_flag("--print-prefs", o.print_prefs, "Print every preference entry and exit");
   cli.add_option("--input", o.input, "Replay scripted input from FILE")->check(CLI::ExistingFile);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/app/data_folder.h"
 #include "platform/app/windowed_session.h"
 #include "platform/components/register_components.h"
 
@@ -34,10 +35,6 @@ void PrintErrors(const LoadErrors& errors) {
 
 }  // namespace
 
-std::string DefaultDataFolder() {
-  return std::string(FL_SOURCE_DIR) + "/data";
-}
-
 int RunProgram(const Options& options, const GameHooks& hooks) {
   const auto wall_start = std::chrono::steady_clock::now();
   log::SetFile(log::UserDataFolder() / "frontline.log");
@@ -48,6 +45,8 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
     PrintEntries(store, stdout);
     return 0;
   }
+  const std::optional<std::string> data_folder = ChooseDataFolder(options.data);
+  if (!data_folder) return 2;
   std::unique_ptr<WindowedSession> display;
   if (!options.headless) {
     std::optional<glm::ivec2> window_size;
@@ -74,7 +73,7 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
   RegisterSceneRenderComponents(TypeTable::Get());
   RegisterUiComponents(TypeTable::Get());
 
-  ResourceStore resources(options.data.empty() ? DefaultDataFolder() : options.data);
+  ResourceStore resources(*data_folder);
   ResourceStore::SetCurrent(&resources);
   RegisterSceneRenderAssets(resources);
   LoadErrors errors;

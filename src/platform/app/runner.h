@@ -22,9 +22,6 @@ struct GameHooks {
   ReportContributor report;
 };
 
-// The data folder the game ships with.
-std::string DefaultDataFolder();
-
 // Returns the process exit status.
 int RunProgram(const Options& options, const GameHooks& hooks);
 
