@@ -9,5 +9,3 @@ if(FL_SANITIZE)
   target_link_options(fl_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_compile_definitions(fl_options INTERFACE FL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-# A development build finds its data in the source tree; a packaged one only beside itself.
-option(FL_DEVELOPMENT_DATA "Let the program fall back to the source tree's data folder" ON)

@@ -26,9 +26,12 @@ DataFolderSearch FindDataFolder(const std::filesystem::path& program) {
     search.looked_in.push_back(
         (program.parent_path() / ".." / "share" / "frontline44").lexically_normal());
   }
-#ifdef FL_DEVELOPMENT_DATA
-  search.looked_in.push_back(std::filesystem::path(FL_SOURCE_DIR) / "data");
-#endif
+  // Only a program inside its build tree reads the source tree's data; an installed copy
+  // must carry its own.
+  const std::string build_tree = FL_BUILD_DIR;
+  if (program.string().starts_with(build_tree + "/")) {
+    search.looked_in.push_back(std::filesystem::path(FL_SOURCE_DIR) / "data");
+  }
   for (const auto& folder : search.looked_in) {
     if (HoldsData(folder)) {
       search.found = folder;

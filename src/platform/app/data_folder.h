@@ -1,7 +1,7 @@
 #pragma once
 // Where the game's data lives when no --data folder is given: beside an installed program
-// (<prefix>/share/frontline44 for <prefix>/bin/frontline), else the source tree a development
-// build was made from. Relative to the running program, so a copied prefix still works.
+// (<prefix>/share/frontline44 for <prefix>/bin/frontline), else, for a program still in its
+// build tree, the source tree's. Relative to the running program, so a copied prefix still works.
 
 #include <filesystem>
 #include <optional>

@@ -43,9 +43,9 @@ TEST_F(DataFolderTest, AnInstalledProgramFindsTheDataBesideItsPrefixWherever) {
 TEST_F(DataFolderTest, AFolderWithoutTheProjectFileDoesNotCount) {
   fs::create_directories(prefix_ / "share/frontline44");
   const DataFolderSearch search = FindDataFolder(prefix_ / "bin/frontline");
-  ASSERT_FALSE(search.looked_in.empty());
-  EXPECT_EQ(search.looked_in.front(), prefix_ / "share/frontline44");
-  EXPECT_NE(search.found, prefix_ / "share/frontline44");
+  // Outside the build tree there is nowhere else to look.
+  EXPECT_EQ(search.looked_in, std::vector<fs::path>{prefix_ / "share/frontline44"});
+  EXPECT_FALSE(search.found);
 }
 
 TEST_F(DataFolderTest, AGivenFolderIsUsedAsItIs) {
