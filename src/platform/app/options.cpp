@@ -1,17 +1,34 @@
 #include "platform/app/options.h"
 
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace fl {
+namespace {
+
+// NaN passes every comparison-based check, and a run told to last NaN seconds never ends.
+const CLI::Validator kFinite(
+    [](std::string& text) {
+      double value = 0.0;
+      if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value)) {
+        return std::string("expected a finite number, got " + text);
+      }
+      return std::string();
+    },
+    "FINITE");
+
+}  // namespace
 
 void AddPlatformOptions(CLI::App& cli, Options& o) {
-  cli.add_flag("--headless", o.headless, "Run the simulation with no window, GPU or sound device");
+  auto* headless = cli.add_flag("--headless", o.headless,
+                                "Run the simulation with no window, GPU or sound device");
   cli.add_option("--scene", o.scene, "Scene to start in, by name or build index");
   cli.add_option("--seconds", o.seconds, "Stop after this many seconds of simulated time")
-      ->check(CLI::PositiveNumber);
+      ->check(kFinite & CLI::PositiveNumber);
   cli.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
   cli.add_option("--dt", o.dt, "Frame time of a headless run in seconds")
-      ->check(CLI::Range(0.0001, 1.0));
+      ->check(kFinite & CLI::Range(0.0001, 1.0));
   cli.add_option("--seed", o.seed, "Seed of the random generator");
   cli.add_option("--prefs", o.prefs, "Preference file to use");
   cli.add_option("--data", o.data, "Folder of the game's data (found by itself when installed)")
@@ -21,7 +38,8 @@ void AddPlatformOptions(CLI::App& cli, Options& o) {
   cli.add_option("--input", o.input, "Replay scripted input from FILE")->check(CLI::ExistingFile);
   cli.add_option("--window", o.window, "Window size as WxH");
   cli.add_option("--screenshot", o.screenshot,
-                 "Write a PNG of the frame at FILE[@SECONDS] and exit");
+                 "Write a PNG of the frame at FILE[@SECONDS] and exit")
+      ->excludes(headless);  // a headless run draws nothing to write
   cli.add_option_function<std::string>(
       "--screen-size",
       [&o](const std::string& size) {

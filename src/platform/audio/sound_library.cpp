@@ -7,6 +7,7 @@
 #include "platform/audio/synth_recipe.h"
 #include "platform/audio/synth_renderer.h"
 #include "platform/audio/wav_file.h"
+#include "platform/core/json_file.h"
 
 namespace fl {
 namespace {
@@ -20,11 +21,10 @@ bool IsPlainName(std::string_view name) {
 }  // namespace
 
 AudioResult<Clip> RenderRecipeFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) return AudioResult<Clip>::Failure(file.string() + ": cannot open");
-  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-  if (json.is_discarded()) return AudioResult<Clip>::Failure(file.string() + ": not valid JSON");
-  auto recipe = ParseSynthRecipe(json);
+  std::string error;
+  const std::optional<nlohmann::json> json = ReadJsonFile(file, error);
+  if (!json) return AudioResult<Clip>::Failure(error);
+  auto recipe = ParseSynthRecipe(*json);
   if (!recipe) return AudioResult<Clip>::Failure(file.string() + ": " + recipe.Error());
   return RenderSynthRecipe(recipe.Value());
 }

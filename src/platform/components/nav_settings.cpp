@@ -6,10 +6,10 @@ namespace fl {
 
 void NavSettings::Register(TypeTable& table) {
   table.Type<NavSettings>("NavSettings")
-      .Field("agentRadius", &NavSettings::agent_radius_)
-      .Field("agentHeight", &NavSettings::agent_height_)
-      .Field("maxClimb", &NavSettings::max_climb_)
-      .Field("maxSlope", &NavSettings::max_slope_);
+      .Field("agentRadius", &NavSettings::agent_radius_, FieldLimits{0.01, 10.0})
+      .Field("agentHeight", &NavSettings::agent_height_, FieldLimits{0.1, 50.0})
+      .Field("maxClimb", &NavSettings::max_climb_, FieldLimits{0.0, 10.0})
+      .Field("maxSlope", &NavSettings::max_slope_, FieldLimits{0.0, 89.0});
 }
 
 NavConfig NavSettings::Config() const {

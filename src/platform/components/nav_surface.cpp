@@ -9,11 +9,17 @@
 #include "platform/nav/walkable_geometry.h"
 
 namespace fl {
+namespace {
+
+// Metres; the navigation grid of a larger ground would not fit its tile numbering anyway.
+constexpr double kMaxSurfaceSize = 10000.0;
+
+}  // namespace
 
 void NavSurface::Register(TypeTable& table) {
   table.Type<NavSurface>("NavSurface")
-      .Field("size", &NavSurface::size_)
-      .Field("strip", &NavSurface::strip_)
+      .Field("size", &NavSurface::size_, FieldLimits{0.0, kMaxSurfaceSize})
+      .Field("strip", &NavSurface::strip_, FieldLimits{0.0, kMaxSurfaceSize})
       .Field("stripSeed", &NavSurface::strip_seed_);
 }
 

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <climits>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -38,8 +40,16 @@ struct FieldContext {
 
 std::string DescribeJson(const nlohmann::json& v);
 
+// A number a float holds without turning into infinity.
+inline bool FitsFloat(const nlohmann::json& v) {
+  return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 template <typename T, typename Enable = void>
 struct FieldCodec;
+
+// Longest array a field takes; far beyond any designer's list, short of exhausting memory.
+inline constexpr std::size_t kMaxFieldArrayLength = 65536;
 
 template <>
 struct FieldCodec<int> {
@@ -60,7 +70,10 @@ template <>
 struct FieldCodec<float> {
   static constexpr std::string_view kExpected = "a number";
   static std::string Decode(const nlohmann::json& v, float& out, FieldContext&) {
-    if (!v.is_number()) return "expected a number, got " + DescribeJson(v);
+    // A value beyond float's range would arrive as infinity.
+    if (!v.is_number() || !FitsFloat(v)) {
+      return "expected a number, got " + DescribeJson(v);
+    }
     out = v.get<float>();
     return "";
   }
@@ -92,7 +105,7 @@ std::string DecodeNumbers(const nlohmann::json& v, V& out) {
     return "expected an array of " + std::to_string(N) + " numbers, got " + DescribeJson(v);
   }
   for (int i = 0; i < N; ++i) {
-    if (!v[i].is_number()) {
+    if (!v[i].is_number() || !FitsFloat(v[i])) {
       return "expected an array of " + std::to_string(N) + " numbers, got " + DescribeJson(v);
     }
     out[i] = v[i].get<float>();
@@ -138,6 +151,10 @@ struct FieldCodec<std::vector<E>> {
   static constexpr std::string_view kExpected = "an array";
   static std::string Decode(const nlohmann::json& v, std::vector<E>& out, FieldContext& ctx) {
     if (!v.is_array()) return "expected an array, got " + DescribeJson(v);
+    if (v.size() > kMaxFieldArrayLength) {
+      return "expected at most " + std::to_string(kMaxFieldArrayLength) + " elements, got " +
+             std::to_string(v.size());
+    }
     out.assign(v.size(), E{});
     for (std::size_t i = 0; i < v.size(); ++i) {
       E& slot = out[i];

@@ -3,20 +3,59 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 namespace fl {
+namespace {
+
+// Walks without recursion, so the check itself cannot overflow the stack.
+bool NestsDeeperThan(const nlohmann::json& root, int limit) {
+  std::vector<std::pair<const nlohmann::json*, int>> pending{{&root, 1}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    if (!node->is_structured()) continue;
+    if (depth > limit) return true;
+    for (const auto& child : *node) pending.emplace_back(&child, depth + 1);
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& error) {
+  nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (root.is_discarded()) {
+    // Parse again with exceptions only to learn where it broke; a number out of range is
+    // not a parse_error, so catch every kind.
+    error = "not valid JSON";
+    try {
+      const nlohmann::json strict = nlohmann::json::parse(text);
+      (void)strict;
+    } catch (const nlohmann::json::exception& e) {
+      error = fmt::format("not valid JSON ({})", e.what());
+    }
+    return std::nullopt;
+  }
+  if (NestsDeeperThan(root, kMaxJsonDepth)) {
+    error = fmt::format("nests arrays and objects deeper than {} levels", kMaxJsonDepth);
+    return std::nullopt;
+  }
+  return root;
+}
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = fmt::format("{}: cannot be read", file.string());
     return std::nullopt;
   }
-  nlohmann::json root = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) {
-    error = fmt::format("{}: not valid JSON", file.string());
-    return std::nullopt;
-  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  auto root = ParseJsonText(text.str(), error);
+  if (!root) error = fmt::format("{}: {}", file.string(), error);
   return root;
 }
 

@@ -7,6 +7,7 @@
 //     t.Type<Cannon>("Cannon").Field("range", &Cannon::range).Operation("Fire", &Cannon::Fire);
 //   }
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -42,6 +44,25 @@ struct TypeInfo {
   bool Call(Behaviour& target, std::string_view operation) const;
 };
 
+// Bounds of a numeric field (each component of a vector), checked when the value is set, so
+// the loader and the validator refuse sizes that would overwhelm the libraries they reach.
+struct FieldLimits {
+  double min;
+  double max;
+};
+
+template <typename M>
+bool WithinLimits(const M& value, FieldLimits limits) {
+  if constexpr (std::is_arithmetic_v<M>) {
+    return value >= limits.min && value <= limits.max;
+  } else {
+    for (int i = 0; i < M::length(); ++i) {
+      if (!(value[i] >= limits.min && value[i] <= limits.max)) return false;
+    }
+    return true;
+  }
+}
+
 template <typename T>
 class TypeBuilder {
  public:
@@ -53,6 +74,23 @@ class TypeBuilder {
                             [member](Behaviour& b, const nlohmann::json& v, FieldContext& ctx) {
                               return FieldCodec<M>::Decode(v, static_cast<T&>(b).*member, ctx);
                             }});
+    return *this;
+  }
+  template <typename M>
+  TypeBuilder& Field(std::string name, M T::*member, FieldLimits limits) {
+    info_.fields.push_back(
+        {std::move(name), std::string(FieldCodec<M>::kExpected),
+         [member, limits](Behaviour& b, const nlohmann::json& v, FieldContext& ctx) {
+           M value{};
+           if (std::string err = FieldCodec<M>::Decode(v, value, ctx); !err.empty()) return err;
+           if (!WithinLimits(value, limits)) {
+             return fmt::format("expected {} from {} to {}, got {}",
+                                std::is_arithmetic_v<M> ? "a value" : "values", limits.min,
+                                limits.max, DescribeJson(v));
+           }
+           static_cast<T&>(b).*member = value;
+           return std::string();
+         }});
     return *this;
   }
   TypeBuilder& Operation(std::string name, void (T::*op)()) {

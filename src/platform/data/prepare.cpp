@@ -20,7 +20,9 @@ class Preparer {
 
   void Object(const nlohmann::json& desc, int parent, const std::string& parent_path,
               const std::string& fallback_file) {
-    const std::string file = desc.is_object() ? desc.value("$file", fallback_file) : fallback_file;
+    const auto stamp = desc.is_object() ? desc.find("$file") : desc.end();
+    const std::string file =
+        stamp != desc.end() && stamp->is_string() ? stamp->get<std::string>() : fallback_file;
     if (!desc.is_object()) {
       Error(file, parent_path, "", "", "expected an object, got " + DescribeJson(desc));
       return;
@@ -209,7 +211,7 @@ const PreparedTree* ResourceStore::Scene(std::string_view name, LoadErrors& erro
   std::vector<std::string> chain;
   std::set<std::string> root_names;
   for (const auto& desc : (*json)["objects"]) {
-    nlohmann::json expanded = ExpandSpec(desc, file, errors, chain);
+    nlohmann::json expanded = ExpandSpec(desc, file, errors, chain, 0);
     if (expanded.is_object() && expanded.contains("name") && expanded["name"].is_string() &&
         !root_names.insert(expanded["name"].get<std::string>()).second) {
       errors.push_back(

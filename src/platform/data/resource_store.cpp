@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/json_file.h"
 #include "platform/core/log.h"
 #include "platform/core/tags.h"
 #include "platform/data/text_table.h"
@@ -13,10 +14,20 @@ namespace {
 
 ResourceStore* g_store = nullptr;
 
+// A key's text, or `fallback` when it is absent or not a string.
+std::string TextOr(const nlohmann::json& desc, const char* key, const std::string& fallback) {
+  if (!desc.is_object()) return fallback;
+  const auto it = desc.find(key);
+  return it != desc.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+void StampObject(nlohmann::json& desc, const std::string& file) {
+  if (desc.is_object() && !desc.contains("$file")) desc["$file"] = file;
+}
+
 void StampFile(nlohmann::json& desc, const std::string& file) {
-  if (!desc.is_object()) return;
-  if (!desc.contains("$file")) desc["$file"] = file;
-  if (auto it = desc.find("children"); it != desc.end() && it->is_array()) {
+  StampObject(desc, file);
+  if (auto it = desc.find("children"); desc.is_object() && it != desc.end() && it->is_array()) {
     for (auto& c : *it) StampFile(c, file);
   }
 }
@@ -73,17 +84,10 @@ std::optional<nlohmann::json> ResourceStore::ReadJson(const fs::path& file,
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
-  auto parsed = nlohmann::json::parse(buffer.str(), nullptr, false);
-  if (parsed.is_discarded()) {
-    // Parse again with exceptions only to learn where it broke.
-    std::string where = "not valid JSON";
-    try {
-      const auto strict = nlohmann::json::parse(buffer.str());
-      (void)strict;
-    } catch (const nlohmann::json::parse_error& e) {
-      where = std::string("not valid JSON (") + e.what() + ")";
-    }
-    errors.push_back({RelativeName(file), "", "", "", where});
+  std::string error;
+  auto parsed = ParseJsonText(buffer.str(), error);
+  if (!parsed) {
+    errors.push_back({RelativeName(file), "", "", "", error});
     return std::nullopt;
   }
   return parsed;
@@ -260,36 +264,46 @@ const nlohmann::json* ResourceStore::ExpandTemplateChain(std::string_view name, 
     merged["$file"] = file;
     desc = std::move(merged);
   }
-  desc = ExpandSpec(std::move(desc), file, errors, chain);
+  desc = ExpandSpec(std::move(desc), file, errors, chain, 0);
   chain.pop_back();
   return &expanded_templates_.emplace(std::string(name), std::move(desc)).first->second;
 }
 
 nlohmann::json ResourceStore::ExpandSpec(nlohmann::json desc, const std::string& file,
-                                         LoadErrors& errors, std::vector<std::string>& chain) {
+                                         LoadErrors& errors, std::vector<std::string>& chain,
+                                         int depth) {
   if (!desc.is_object()) return desc;
-  StampFile(desc, file);
+  // Only this object: its children are stamped as the loop below reaches them, which keeps
+  // the expansion linear in the number of objects.
+  StampObject(desc, file);
+  const std::string name = TextOr(desc, "name", "");
   if (auto t = desc.find("template"); t != desc.end()) {
     if (!t->is_string()) {
-      errors.push_back({file, desc.value("name", ""), "", "template", "expected a template name"});
+      errors.push_back({file, name, "", "template", "expected a template name"});
       desc.erase("template");
     } else {
       const std::string template_name = t->get<std::string>();
       desc.erase("template");
       if (const nlohmann::json* base = ExpandTemplateChain(template_name, errors, chain)) {
-        const std::string own_file = desc["$file"];
+        const std::string own_file = TextOr(desc, "$file", file);
         desc = MergeSpecs(*base, desc);
         desc["$file"] = own_file;
       } else {
-        errors.push_back({file, desc.value("name", ""), "", "template",
-                          "template \"" + template_name + "\" cannot be used"});
+        errors.push_back(
+            {file, name, "", "template", "template \"" + template_name + "\" cannot be used"});
       }
     }
   }
   if (auto children = desc.find("children"); children != desc.end() && children->is_array()) {
+    if (depth >= kMaxChildDepth) {
+      errors.push_back({file, name, "", "children",
+                        "children nest deeper than " + std::to_string(kMaxChildDepth) + " levels"});
+      desc.erase("children");
+      return desc;
+    }
     for (auto& c : *children) {
-      const std::string child_file = c.is_object() ? c.value("$file", file) : file;
-      c = ExpandSpec(std::move(c), child_file, errors, chain);
+      const std::string child_file = TextOr(c, "$file", file);
+      c = ExpandSpec(std::move(c), child_file, errors, chain, depth + 1);
     }
   }
   return desc;
@@ -304,8 +318,8 @@ nlohmann::json MergeSpecs(nlohmann::json base, const nlohmann::json& over) {
         auto same =
             std::find_if(components.begin(), components.end(), [&oc](const nlohmann::json& c) {
               return c.is_object() && oc.is_object() &&
-                     c.value("type", "") == oc.value("type", "") &&
-                     c.value("id", "") == oc.value("id", "");
+                     TextOr(c, "type", "") == TextOr(oc, "type", "") &&
+                     TextOr(c, "id", "") == TextOr(oc, "id", "");
             });
         if (same == components.end() || !oc.is_object()) {
           components.push_back(oc);
@@ -323,12 +337,13 @@ nlohmann::json MergeSpecs(nlohmann::json base, const nlohmann::json& over) {
                base[key].is_array()) {
       auto& children = base[key];
       for (const auto& oc : value) {
-        const std::string name = oc.is_object() ? oc.value("name", "") : "";
+        const std::string name = TextOr(oc, "name", "");
         auto same =
             std::find_if(children.begin(), children.end(), [&name](const nlohmann::json& c) {
-              return !name.empty() && c.is_object() && c.value("name", "") == name;
+              return !name.empty() && TextOr(c, "name", "") == name;
             });
-        const bool remove = oc.is_object() && oc.value("remove", false);
+        const auto flag = oc.find("remove");
+        const bool remove = flag != oc.end() && flag->is_boolean() && flag->get<bool>();
         if (same == children.end()) {
           if (!remove) children.push_back(oc);
         } else if (remove) {

@@ -22,6 +22,9 @@ namespace fl {
 
 class ResourceStore {
  public:
+  // Deeper "children" are an error: the loader and the scene tree recurse through them.
+  static constexpr int kMaxChildDepth = 64;
+
   explicit ResourceStore(std::filesystem::path data_folder);
 
   static ResourceStore& Current();
@@ -63,7 +66,7 @@ class ResourceStore {
 
  private:
   nlohmann::json ExpandSpec(nlohmann::json desc, const std::string& file, LoadErrors& errors,
-                            std::vector<std::string>& chain);
+                            std::vector<std::string>& chain, int depth);
   const nlohmann::json* ExpandTemplateChain(std::string_view name, LoadErrors& errors,
                                             std::vector<std::string>& chain);
   void IndexTemplates();

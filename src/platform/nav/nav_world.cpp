@@ -19,6 +19,8 @@ constexpr int kLayersPerTile = 8;
 // Polygon references are 32 bits: 10 or more for the salt, the rest split between tile and polygon.
 constexpr int kTileAndPolygonBits = 22;
 constexpr int kMaxTileBits = 14;
+// Cells along one side of the grid; the tile numbering runs out long before this.
+constexpr double kMaxGridCells = 1 << 20;
 
 // The first limit the config breaks, or empty.
 std::string ConfigProblem(const NavConfig& c) {
@@ -31,7 +33,7 @@ std::string ConfigProblem(const NavConfig& c) {
   if (!(c.cellSize > 0.0f)) return "cellSize must be > 0";
   if (!(c.cellHeight > 0.0f)) return "cellHeight must be > 0";
   if (!(c.agentHeight >= 3.0f * c.cellHeight)) return "agentHeight must be at least 3 cellHeight";
-  if (!std::isfinite(c.agentRadius / c.cellSize)) return "agentRadius / cellSize is not finite";
+  if (!(c.agentRadius / c.cellSize <= 100.0f)) return "agentRadius / cellSize must be <= 100";
   const int border = TileLayerBuilder::BorderCells(c);
   if (c.tileSizeCells < 8 || c.tileSizeCells + 2 * border > 255) {
     return "tileSizeCells must be >= 8 and tileSizeCells + 2 * (agentRadius / cellSize + 3) <= 255";
@@ -80,6 +82,14 @@ NavStatus NavWorld::Build(const WalkableGeometry& geometry, const NavConfig& con
 NavStatus NavWorld::BuildTiles(const WalkableGeometry& geometry, const NavConfig& config) {
   glm::vec3 boundsMin, boundsMax;
   rcCalcBounds(geometry.Coordinates().data(), geometry.VertexCount(), &boundsMin.x, &boundsMax.x);
+  // Recast counts cells in int: measure first, so a huge ground fails here instead of
+  // overflowing inside the rasteriser.
+  const double spanX = (static_cast<double>(boundsMax.x) - boundsMin.x) / config.cellSize;
+  const double spanZ = (static_cast<double>(boundsMax.z) - boundsMin.z) / config.cellSize;
+  if (!(spanX <= kMaxGridCells && spanZ <= kMaxGridCells)) {
+    return Fail(NavStatus::kInvalidArgument,
+                "the ground spans too many cells; raise cellSize or make the ground smaller");
+  }
   int cellsX = 0, cellsZ = 0;
   rcCalcGridSize(&boundsMin.x, &boundsMax.x, config.cellSize, &cellsX, &cellsZ);
   const int tileSize = config.tileSizeCells;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_file.h"
+
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -247,9 +249,10 @@ ParticleEffectParse ParseParticleEffect(const json& data) {
 }
 
 ParticleEffectParse ParseParticleEffectText(std::string_view text) {
-  json data = json::parse(text, nullptr, false);
-  if (data.is_discarded()) return {std::nullopt, "effect: not valid JSON"};
-  return ParseParticleEffect(data);
+  std::string error;
+  const std::optional<json> data = ParseJsonText(text, error);
+  if (!data) return {std::nullopt, "effect: " + error};
+  return ParseParticleEffect(*data);
 }
 
 ParticleEffectParse LoadParticleEffectFile(const std::filesystem::path& file) {

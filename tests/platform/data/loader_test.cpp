@@ -27,6 +27,7 @@ class Probe : public Behaviour {
   Ref<Probe> partner;
   TemplateRef spawns;
   Phrase words;
+  float size = 1.0f;
   int created = 0;
   void Created() override { ++created; }
   static void Register(TypeTable& t) {
@@ -39,7 +40,8 @@ class Probe : public Behaviour {
         .Field("target", &Probe::target)
         .Field("partner", &Probe::partner)
         .Field("spawns", &Probe::spawns)
-        .Field("words", &Probe::words);
+        .Field("words", &Probe::words)
+        .Field("size", &Probe::size, FieldLimits{0.0, 100.0});
   }
 };
 
@@ -52,8 +54,8 @@ class DataFolder {
     Write("scenes/build.json", R"({"scenes": ["main"]})");
     Write("scenes/main.json", R"({"objects": []})");
     std::string all_languages;
-    for (const char* code : {"en", "fr", "de", "pl", "es", "it", "ja", "cs", "ko", "zh", "hi",
-                             "ar", "tr", "ru"}) {
+    for (const char* code :
+         {"en", "fr", "de", "pl", "es", "it", "ja", "cs", "ko", "zh", "hi", "ar", "tr", "ru"}) {
       all_languages += std::string(all_languages.empty() ? "" : ", ") + "\"" + code +
                        "\": \"word-" + code + "\"";
     }
@@ -75,6 +77,18 @@ class LoaderTest : public testing::Test {
  protected:
   void SetUp() override { Probe::Register(TypeTable::Get()); }
 };
+
+// `depth` arrays inside one another.
+std::string NestedArrays(int depth) {
+  return std::string(depth, '[') + std::string(depth, ']');
+}
+
+// A scene whose one root has `depth` generations of children below it.
+std::string NestedChildren(int depth) {
+  std::string object = R"({"name": "C"})";
+  for (int i = 0; i < depth; ++i) object = R"({"name": "C", "children": [)" + object + "]}";
+  return R"({"objects": [)" + object + "]}";
+}
 
 struct BrokenCase {
   const char* what;
@@ -124,7 +138,9 @@ const BrokenCase kBroken[] = {
     {"duplicate root names",
      {{"scenes/main.json", R"({"objects": [{"name": "A"}, {"name": "A"}]})"}},
      {"object \"A\"", "must be unique"}},
-    {"not JSON at all", {{"scenes/main.json", "{\"objects\": [}"}}, {"data/scenes/main.json", "not valid JSON"}},
+    {"not JSON at all",
+     {{"scenes/main.json", "{\"objects\": [}"}},
+     {"data/scenes/main.json", "not valid JSON"}},
     {"template cycle",
      {{"templates/a.json", R"({"parent": "b", "object": {}})"},
       {"templates/b.json", R"({"parent": "a", "object": {}})"}},
@@ -135,6 +151,38 @@ const BrokenCase kBroken[] = {
     {"scene in the build list without a file",
      {{"scenes/build.json", R"({"scenes": ["main", "lost"]})"}},
      {"data/scenes/build.json", "no scene file for \"lost\""}},
+    {"a number too large to parse",
+     {{"scenes/main.json", R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})"}},
+     {"data/scenes/main.json", "not valid JSON", "number overflow"}},
+    {"a number beyond a float's range",
+     {{"scenes/main.json",
+       R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"speed": 1e39}}]}]})"}},
+     {"field \"speed\"", "expected a number"}},
+    {"a size beyond its field's limits",
+     {{"scenes/main.json",
+       R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"size": 1e9}}]}]})"}},
+     {"object \"A\"", "component \"Probe\"", "field \"size\"", "from 0 to 100"}},
+    {"a non-string name of a child merged into its parent template's children",
+     {{"templates/base.json", R"({"object": {"children": [{"name": "X"}]}})"},
+      {"templates/derived.json", R"({"parent": "base", "object": {"children": [{"name": 5}]}})"}},
+     {"data/templates/derived.json", "field \"name\"", "non-empty name"}},
+    {"a non-string component type merged with its parent template's components",
+     {{"templates/base.json", R"({"object": {"components": [{"type": "Probe"}]}})"},
+      {"templates/derived.json",
+       R"({"parent": "base", "object": {"components": [{"type": 3, "id": []}]}})"}},
+     {"data/templates/derived.json", "expected {\"type\""}},
+    {"a non-string name beside a template reference",
+     {{"templates/unit.json", R"({"object": {}})"},
+      {"scenes/main.json", R"({"objects": [{"name": ["A"], "template": "unit"}]})"}},
+     {"data/scenes/main.json", "non-empty name"}},
+    {"arrays nested far too deep in a template's field",
+     {{"templates/deep.json",
+       R"({"object": {"components": [{"type": "Probe", "fields": {"slots": )" +
+           NestedArrays(100000) + "}}]}}"}},
+     {"data/templates/deep.json", "deeper than 256 levels"}},
+    {"children nested deeper than the loader follows",
+     {{"scenes/main.json", NestedChildren(100)}},
+     {"data/scenes/main.json", "field \"children\"", "deeper than 64 levels"}},
     {"empty cell in the text table",
      {{"text/more.json",
        R"({"bye": {"en": "Bye", "fr": "", "de": "a", "pl": "a", "es": "a", "it": "a", "ja": "a", "cs": "a", "ko": "a", "zh": "a", "hi": "a", "ar": "a", "tr": "a", "ru": "a"}})"}},
@@ -165,6 +213,12 @@ TEST_F(LoaderTest, ValidFolderPasses) {
   EXPECT_TRUE(ValidateDataFolder(folder.root()).empty());
 }
 
+TEST_F(LoaderTest, ChildrenAsDeepAsTheLimitLoad) {
+  DataFolder folder({{"scenes/main.json", NestedChildren(ResourceStore::kMaxChildDepth)}});
+  const LoadErrors errors = ValidateDataFolder(folder.root());
+  EXPECT_TRUE(errors.empty()) << errors.front().Describe();
+}
+
 TEST_F(LoaderTest, TemplatesInheritAndOverrideAndResolveReferences) {
   DataFolder folder({
       {"templates/unit.json",
@@ -185,9 +239,9 @@ TEST_F(LoaderTest, TemplatesInheritAndOverrideAndResolveReferences) {
   EXPECT_TRUE(s->HasTag("ally"));
   auto* probe = s->Get<Probe>();
   ASSERT_NE(probe, nullptr);
-  EXPECT_EQ(probe->count, 5);          // overridden
-  EXPECT_EQ(probe->speed, 2.0f);       // inherited
-  EXPECT_EQ(probe->created, 1);        // moments ran once, after the tree was complete
+  EXPECT_EQ(probe->count, 5);     // overridden
+  EXPECT_EQ(probe->speed, 2.0f);  // inherited
+  EXPECT_EQ(probe->created, 1);   // moments ran once, after the tree was complete
   EXPECT_EQ(probe->words.texts[2], "word-de");
   ASSERT_TRUE(probe->target);
   EXPECT_EQ(probe->target->name(), "Gun");  // relative to the copy, not another copy
@@ -201,7 +255,8 @@ TEST_F(LoaderTest, TemplatesInheritAndOverrideAndResolveReferences) {
 TEST_F(LoaderTest, ScenesLoadByIndexAndNameAndSceneTemplatesMerge) {
   DataFolder folder({
       {"scenes/build.json", R"({"scenes": ["main", "other"]})"},
-      {"templates/box.json", R"({"object": {"layer": "Default", "components": [{"type": "Probe"}]}})"},
+      {"templates/box.json",
+       R"({"object": {"layer": "Default", "components": [{"type": "Probe"}]}})"},
       {"scenes/other.json",
        R"({"objects": [{"name": "Crate", "template": "box", "position": [1, 2, 3], "components": [{"type": "Probe", "fields": {"label": "x"}}]},
                        {"name": "Ref", "components": [{"type": "Probe", "fields": {"partner": {"object": "Crate"}}}]}]})"},
@@ -210,7 +265,8 @@ TEST_F(LoaderTest, ScenesLoadByIndexAndNameAndSceneTemplatesMerge) {
   LoadErrors errors;
   ASSERT_TRUE(store.LoadProject(errors));
   World world;
-  ASSERT_TRUE(LoadSceneNow(world, store, {1}, errors)) << (errors.empty() ? "" : errors[0].Describe());
+  ASSERT_TRUE(LoadSceneNow(world, store, {1}, errors))
+      << (errors.empty() ? "" : errors[0].Describe());
   EXPECT_EQ(world.scene_name(), "other");
   SceneObject* crate = world.Find("Crate");
   ASSERT_NE(crate, nullptr);

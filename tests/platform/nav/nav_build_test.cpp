@@ -59,6 +59,13 @@ WalkableGeometry Wall() {
   return geometry;
 }
 
+// A ground a billion metres long: its cell count does not fit Recast's int.
+WalkableGeometry Endless() {
+  WalkableGeometry geometry;
+  geometry.AddQuad({0, 0, 0}, {0, 0, 1e9f}, {30, 0, 1e9f}, {30, 0, 0});
+  return geometry;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, NavBuildErrors,
     testing::Values(
@@ -76,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadBuild{"TileTooWide", Strip, [](NavConfig& c) { c.tileSizeCells = 250; },
                  NavStatus::kInvalidArgument, "tileSizeCells"},
         BadBuild{"TooManyAgents", Strip, [](NavConfig& c) { c.maxAgents = 70000; },
-                 NavStatus::kInvalidArgument, "maxAgents"}),
+                 NavStatus::kInvalidArgument, "maxAgents"},
+        BadBuild{
+            "GroundOfTooManyCells", Endless, {}, NavStatus::kInvalidArgument, "too many cells"},
+        BadBuild{"AgentWiderThanTheTileBorder", Strip, [](NavConfig& c) { c.agentRadius = 1e30f; },
+                 NavStatus::kInvalidArgument, "agentRadius / cellSize"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NavWorldTest, NearestPointSnapsAnyPointOntoTheStrip) {
