@@ -5,9 +5,10 @@
 namespace fl {
 namespace {
 
+// Korean is not among them: it is written with spaces between words and wraps only there.
 bool IsCjk(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) ||  // radicals, kana, CJK symbols, ideographs
-         (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
+  return (c >= 0x2E80 && c <= 0x312F) ||  // radicals, CJK symbols, kana, bopomofo
+         (c >= 0x3190 && c <= 0x9FFF) ||  // kanbun, katakana extension, ideographs (no jamo)
          (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
          (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
          (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs

@@ -1,6 +1,7 @@
 #pragma once
 // Where a line may end: after spaces, and between characters of the scripts written without
-// spaces (Chinese, Japanese, Korean), though not before closing or after opening punctuation.
+// spaces (Chinese, Japanese), though not before closing or after opening punctuation. Korean
+// wraps at its spaces like the alphabetic scripts.
 
 #include <string_view>
 #include <vector>

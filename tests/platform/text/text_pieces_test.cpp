@@ -66,6 +66,8 @@ TEST(BreakOpportunities, KeepsPunctuationWithItsNeighbour) {
       {U"勝利。", {false, true, false}},               // no line starts with a full stop
       {U"a「勝", {false, true, false}},                // nor ends with an opening bracket
       {U"任務A", {false, true, true}},
+      {U"지켜라 이동", {false, false, false, false, true, false}},  // Korean wraps at spaces
+      {U"ㅋㅋ 가", {false, false, false, true}},                    // jamo too
   };
   for (const Case& c : cases) EXPECT_EQ(BreakOpportunities(c.text), c.can_start);
 }

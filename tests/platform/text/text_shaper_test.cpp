@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/text/utf8.h"
 
 namespace fl {
 namespace {
@@ -18,7 +19,8 @@ TextShaper& Shaper() {
 }
 
 std::shared_ptr<const ShapedText> Shape(std::string_view text, Language language,
-                                        float max_width = 0, TextAlign align = TextAlign::kAlignLeft) {
+                                        float max_width = 0,
+                                        TextAlign align = TextAlign::kAlignLeft) {
   TextRequest request;
   request.text = text;
   request.language = language;
@@ -143,6 +145,17 @@ TEST(TextShaper, WrapsLatinAtSpacesOnly) {
   EXPECT_FLOAT_EQ(shaped->height, shaped->line_height * static_cast<float>(shaped->line_count));
 }
 
+TEST(TextShaper, WrapsKoreanAtSpacesOnly) {
+  const char* text = "깃발을 점령하고 지켜라. 적을 한 명도 들여보내지 마라.";
+  const std::u32string letters = DecodeUtf8(text);
+  const auto shaped = Shape(text, Language::kKorean, 260);
+  EXPECT_GT(shaped->line_count, 2);
+  for (std::uint32_t start : LineStartClusters(*shaped)) {
+    EXPECT_TRUE(start == 0 || letters[start - 1] == U' ') << "a line starts at " << start;
+  }
+  EXPECT_LE(shaped->width, 260);
+}
+
 TEST(TextShaper, WrapsCjkBetweenAnyCharacters) {
   const auto shaped = Shape("勝利です勝利です", Language::kJapanese, 70);
   EXPECT_GE(shaped->line_count, 3);
@@ -169,7 +182,8 @@ TEST(TextShaper, AlignsEachLineInTheBox) {
     TextAlign align;
     float expected_start;  // as a fraction of the space left on the line
   };
-  const Case cases[] = {{TextAlign::kAlignLeft, 0}, {TextAlign::kAlignCentre, 0.5f}, {TextAlign::kAlignRight, 1}};
+  const Case cases[] = {
+      {TextAlign::kAlignLeft, 0}, {TextAlign::kAlignCentre, 0.5f}, {TextAlign::kAlignRight, 1}};
   const float box = 400;
   for (const Case& c : cases) {
     const auto shaped = Shape("Mission", Language::kEnglish, box, c.align);
