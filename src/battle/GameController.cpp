@@ -8,6 +8,7 @@
 #include "platform/core/routine.h"
 #include "platform/core/world.h"
 #include "state/initscript.h"
+#include "survival/SurvivalController.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ fl::Routine ShowAdLater(fl::Ref<AdManager> ads) {
 
 void GameController::Created() {
   _I = this;
+  _SurvivalController = object().Get<SurvivalController>();
   _AdManager = world().FindBehaviour<AdManager>();
   if (!_IsSurvivalMode) {
     initscript::MenuFromSurvival = false;
@@ -49,9 +51,9 @@ void GameController::UnRegistEnemy(enemyAI* pEnemy) {
   RemoveFirst(_Enemies, pEnemy);
 }
 
-// The wave controller arrives with the survival mode; until then no scene has waves.
+// A campaign has no wave controller: its enemies never ask, and wave 0 adds nothing.
 int GameController::GetWave() {
-  return 0;
+  return _SurvivalController ? _SurvivalController->GetWave() : 0;
 }
 
 void GameController::LoadAd() {

@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/data/instantiate.h"
 #include "state/initscript.h"
+#include "survival/SurvivalController.h"
 
 void PropellerScript::Register(fl::TypeTable& table) {
   table.Type<PropellerScript>("PropellerScript")
@@ -46,5 +47,6 @@ void PropellerScript::Tapped() {
   GameController* controller = GameController::_I.get();
   if (!controller || !controller->_IsSurvivalMode || gamecontrols::paused) return;
   fl::Spawn(shootdownexploze, object().position(), object().rotation());
+  if (controller->_SurvivalController) controller->_SurvivalController->PlayEnemyTapSound();
   world().Destroy(&object());
 }

@@ -20,6 +20,7 @@
 #include "platform/scene_render/health_bar_display.h"
 #include "platform/scene_render/sprite_renderer.h"
 #include "state/initscript.h"
+#include "survival/SurvivalBuilding.h"
 
 namespace {
 
@@ -51,7 +52,10 @@ bool SurvivalMode() {
 
 void allyAI::FirstFrame() {
   if (GameController* gc = GameController::_I.get()) gc->RegistAlly(this);
-  if (_IsBuilding) return;
+  if (_IsBuilding) {
+    _SurvivalBuilding = object().Get<SurvivalBuilding>();
+    return;
+  }
 
   hitPart = fl::TemplateRef{"HitPart"};
   if (underlayGO) underRend = underlayGO->Get<fl::SpriteRenderer>();
@@ -299,7 +303,11 @@ void allyAI::TakeDamage(int dmg) {
   // A unit hit again before its removal at the end of the frame is already dead.
   if (dead) return;
   zivoty -= dmg;
-  if (_IsBuilding) return;
+  if (_IsBuilding) {
+    // The building keeps its own health and falls by itself.
+    if (_SurvivalBuilding) _SurvivalBuilding->TakeDamage(dmg);
+    return;
+  }
   if (hpimage) hpimage->fill = static_cast<float>(zivoty) / static_cast<float>(maxzivoty);
 
   fl::SceneObject& self = object();

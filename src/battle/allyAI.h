@@ -20,6 +20,7 @@ class ParticleEffectComponent;
 class SpriteRenderer;
 }  // namespace fl
 class enemyAI;
+class SurvivalBuilding;
 
 class allyAI : public fl::Behaviour {
  public:
@@ -103,4 +104,5 @@ class allyAI : public fl::Behaviour {
   float underRendAlpha = 0.0f;
   fl::Vec3 bloodPos{0.0f, 0.4f, 0.0f};
   fl::TemplateRef hitPart;
+  fl::Ref<SurvivalBuilding> _SurvivalBuilding;
 };

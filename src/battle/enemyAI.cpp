@@ -20,6 +20,8 @@
 #include "platform/scene_physics/collider.h"
 #include "platform/scene_render/health_bar_display.h"
 #include "state/initscript.h"
+#include "survival/SurvivalBuilding.h"
+#include "survival/SurvivalController.h"
 
 namespace {
 
@@ -41,6 +43,12 @@ fl::Vec3 PlacedAt(const fl::SceneObject& o) {
 bool SurvivalMode() {
   GameController* gc = GameController::_I.get();
   return gc && gc->_IsSurvivalMode;
+}
+
+// The survival wave controller, which keeps the score and the sound cues; none in a campaign.
+SurvivalController* SurvivalScore() {
+  GameController* gc = GameController::_I.get();
+  return gc && gc->_IsSurvivalMode ? gc->_SurvivalController.get() : nullptr;
 }
 
 }  // namespace
@@ -206,16 +214,27 @@ void enemyAI::FindClosestEnemy() {
 
 void enemyAI::TriggerEnter(fl::Collider& other) {
   const fl::SceneObject& o = other.object();
-  if (SurvivalMode()) {
-    if (o.HasTag("SurvivalTankExploze")) TakeDamage(200);
-  } else if (o.HasTag("exploze")) {
-    TakeDamage(500);
+  if (!SurvivalMode()) {
+    if (o.HasTag("exploze")) TakeDamage(500);
+    return;
   }
+  if (o.HasTag("SurvivalTankExploze")) TakeDamage(200);
+  SurvivalBuilding* building = o.Get<SurvivalBuilding>();
+  if (!building) return;
+  // Running into a building hurts the unit; a tank flattens it, a soldier tears at it.
+  TakeDamage(200);
+  if (tank) {
+    building->TakeDamage(5000);
+    return;
+  }
+  building->TakeDamage(150);
+  if (SurvivalController* sc = SurvivalScore()) sc->PlayWiresSound(object());
 }
 
 void enemyAI::Tapped() {
   if (!SurvivalMode() || gamecontrols::paused || !tank) return;
   TakeDamage(50);
+  if (SurvivalController* sc = SurvivalScore()) sc->PlayEnemyTapSound();
 }
 
 void enemyAI::TakeDamage(int dmg) {
@@ -260,9 +279,12 @@ void enemyAI::Die() {
     w.Destroy(this);
     w.Destroy(&self, kWreckLifetime);
     w.Destroy(TankBody.get(), kWreckLifetime);
-    if (survival && _SurvivalTankAgent) {
-      _SurvivalTankAgent->SetVelocity(fl::Vec3{0.0f});
-      _SurvivalTankAgent->SetSpeed(0.0f);
+    if (survival) {
+      if (SurvivalController* sc = SurvivalScore()) sc->AddScore(10);
+      if (_SurvivalTankAgent) {
+        _SurvivalTankAgent->SetVelocity(fl::Vec3{0.0f});
+        _SurvivalTankAgent->SetSpeed(0.0f);
+      }
     }
     return;
   }
@@ -284,7 +306,10 @@ void enemyAI::Die() {
   if (myanimator) myanimator->SetBool("dead", true);
   w.Destroy(this);
   w.Destroy(&self, StrazNaVezi ? kGuardBodyLifetime : kBodyLifetime);
-  if (survival) w.Destroy(self.Get<fl::BoxCollider>());
+  if (survival) {
+    if (SurvivalController* sc = SurvivalScore()) sc->AddScore(1);
+    w.Destroy(self.Get<fl::BoxCollider>());
+  }
 }
 
 void enemyAI::PayReward() {
