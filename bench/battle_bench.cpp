@@ -1,11 +1,14 @@
 // The battle at scale, built from the game's own unit templates and data.
 // BM_BattleFrame: N allies and N enemies mixed on a long strip (2 m cells, ten across), all
 // engaged at once, with navigation, collision, searches, shots, hit effects and sounds live;
-// one 60 fps world frame per iteration. Units are made too tough to die so N stays N.
+// one 60 fps world frame per iteration, timed in this thread's CPU time. Units are made too
+// tough to die so N stays N. Each iteration also runs one frame of a 100 vs 100 battle beside
+// it; ratio_to_100 is the N frame's time over that one's, so a busy machine moves both alike.
 // BM_ClosestEnemySearch / BM_ClosestPlainLoop: one unit's search over 1,000 registered enemies
 // against a bare loop over a contiguous array of the same positions; compare the two.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <filesystem>
 #include <limits>
@@ -67,7 +70,7 @@ struct Battle {
     fl::SceneObject* ground = world.CreateObject("Ground");
     ground->set_position({kCell * kAcross / 2, -0.5f, length / 2});
     ground->Add<fl::NavSurface>()->set_size({kCell * kAcross + 4.0f, 1.0f, length + 4.0f});
-    world.CreateObject("GameController")->Add<GameController>();
+    controller = world.CreateObject("GameController")->Add<GameController>();
     world.CreateObject("allytarget")->set_position({kCell * kAcross / 2, 0, length});
     world.CreateObject("enemytarget")->set_position({kCell * kAcross / 2, 0, 0});
     world.Service<fl::NavService>().Build();
@@ -87,15 +90,47 @@ struct Battle {
     }
     for (int f = 0; f < 120; ++f) world.Frame(kFrame);  // everyone engaged and firing
   }
+  // Two battles live side by side: each frame runs with its own unit registry.
+  void Frame() {
+    GameController::_I = controller;
+    world.Frame(kFrame);
+  }
   fl::World world;
+  GameController* controller = nullptr;
 };
+
+constexpr int kBaselineUnits = 100;
+
+// This thread's CPU time: other builds on a shared machine do not count.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 void BM_BattleFrame(benchmark::State& state) {
   Battle battle(static_cast<int>(state.range(0)));
-  for (auto _ : state) battle.world.Frame(kFrame);
+  Battle baseline(kBaselineUnits);
+  double measured = 0.0, beside = 0.0;
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    battle.Frame();
+    const double between = ThreadSeconds();
+    baseline.Frame();
+    const double end = ThreadSeconds();
+    measured += between - start;
+    beside += end - between;
+    state.SetIterationTime(between - start);
+  }
   state.counters["units"] = static_cast<double>(2 * state.range(0));
+  state.counters["ratio_to_100"] = measured / beside;
 }
-BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)
+    ->Arg(kBaselineUnits)
+    ->Arg(500)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 constexpr int kEnemies = 1000;
 

@@ -17,6 +17,13 @@ namespace {
 constexpr float kArrivalTolerance = 0.1f;
 // Slower than this the facing holds still, so a halted agent keeps the way it was turned.
 constexpr float kTurningSpeed = 0.01f;
+// At or below this top speed an agent stands: it keeps its path, but smoothing the path and
+// sampling avoidance velocities would only steer a body that does not move.
+constexpr float kHaltedSpeed = 0.001f;
+constexpr unsigned char kWalkingUpdates = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
+                                          DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                          DT_CROWD_SEPARATION;
+constexpr unsigned char kHaltedUpdates = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION;
 
 glm::vec3 ToVec(const float* v) {
   return {v[0], v[1], v[2]};
@@ -76,8 +83,7 @@ dtCrowdAgentParams NavCrowd::CrowdParams(const NavAgentParams& params) const {
   out.collisionQueryRange = params.radius * 8.0f;
   out.pathOptimizationRange = params.radius * 30.0f;
   out.separationWeight = 2.0f;
-  out.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  out.updateFlags = params.speed <= kHaltedSpeed ? kHaltedUpdates : kWalkingUpdates;
   out.obstacleAvoidanceType = 0;
   out.queryFilterType = 0;
   return out;
@@ -126,18 +132,24 @@ NavStatus NavCrowd::Remove(NavAgentId id) {
 NavStatus NavCrowd::SetDestination(NavAgentId id, glm::vec3 point, const NavMeshSearch& search) {
   Agent* agent = Find(id);
   if (!agent) return NavStatus::kUnknownId;
+  // Units re-send the same goal every search; planning it again would only cost time.
+  auto still_on_the_way = [&] {
+    return agent->hasDestination && !agent->reached &&
+           Body(*agent)->targetState != DT_CROWDAGENT_TARGET_FAILED;
+  };
+  if (still_on_the_way() && agent->requested == point) return NavStatus::kOk;
   const auto goal = search.Nearest(point);
   if (!goal) return NavStatus::kNoMeshNearby;
-  // Units re-send the same goal every search; planning it again would only cost time.
-  const bool same = agent->hasDestination && !agent->reached &&
-                    agent->destination.position == goal->position &&
-                    Body(*agent)->targetState != DT_CROWDAGENT_TARGET_FAILED;
-  if (same) return NavStatus::kOk;
+  if (still_on_the_way() && agent->destination.position == goal->position) {
+    agent->requested = point;
+    return NavStatus::kOk;
+  }
   if (!crowd_->requestMoveTarget(agent->slot, goal->polygon, &goal->position.x)) {
     return NavStatus::kNoMeshNearby;
   }
   agent->hasDestination = true;
   agent->destination = *goal;
+  agent->requested = point;
   agent->reached = false;
   return NavStatus::kOk;
 }

@@ -56,6 +56,7 @@ class NavCrowd {
     float facing = 0.0f;
     bool hasDestination = false;
     MeshPoint destination;
+    glm::vec3 requested{0.0f};  // the point asked for, before snapping to the mesh
     bool reached = false;
     bool reachedPartial = false;  // the goal it stopped short of was out of reach
   };

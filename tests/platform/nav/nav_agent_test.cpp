@@ -84,17 +84,25 @@ TEST_F(NavWorldTest, UnreachableGoalStopsAtNearestReachablePoint) {
   EXPECT_EQ(world.Position(agent), at);
 }
 
-TEST_F(NavWorldTest, TinyOrZeroSpeedPracticallyHalts) {
+TEST_F(NavWorldTest, TinyOrZeroSpeedHaltsAndTheAgentWalksOnWhenItsSpeedReturns) {
   Build();
+  const glm::vec3 goal{6, 0, 35};
   for (const float speed : {0.0f, 0.0001f}) {
     const NavAgentId agent = Walker({6, 0, 5});
-    world.SetDestination(agent, {6, 0, 35});
+    world.SetDestination(agent, goal);
     Run(1.0f);
     ASSERT_EQ(world.SetSpeed(agent, speed), NavStatus::kOk);
     Run(0.5f);  // decelerating
     const glm::vec3 halted = world.Position(agent);
-    Run(5.0f);
+    // Units re-send their goal on every search while they stand.
+    Run(5.0f, [&] { world.SetDestination(agent, goal); });
     EXPECT_LT(Flat(world.Position(agent), halted), 0.01f) << speed;
+    EXPECT_TRUE(world.HasPath(agent)) << speed;
+
+    ASSERT_EQ(world.SetSpeed(agent, NavAgentParams{}.speed), NavStatus::kOk);
+    Run(12.0f);
+    EXPECT_TRUE(world.Reached(agent)) << speed;
+    EXPECT_LT(Flat(world.Position(agent), goal), 0.2f) << speed;
     world.RemoveAgent(agent);
   }
 }
