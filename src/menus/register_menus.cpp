@@ -1,3 +1,30 @@
 #include "menus/register_menus.h"
 
-void RegisterMenusTypes([[maybe_unused]] fl::TypeTable& table) {}
+#include "menus/BarracksTroopsInBattle.h"
+#include "menus/BarracksUnitDrop.h"
+#include "menus/BarracksUnlockUnits.h"
+#include "menus/Barracksuniticons.h"
+#include "menus/BuyingUnitScript.h"
+#include "menus/DragScript.h"
+#include "menus/EquippableButton.h"
+#include "menus/SurvivalBarracksController.h"
+#include "menus/SurvivalUnitListButton.h"
+#include "menus/SurvivalUnlockUnitButton.h"
+#include "menus/UnitInfoUpdate.h"
+#include "menus/UnitsInfoSkript.h"
+
+void RegisterMenusTypes(fl::TypeTable& table) {
+  // Barracks, unit shop, unit information and survival barracks.
+  DragScript::Register(table);
+  Barracksuniticons::Register(table);
+  BarracksTroopsInBattle::Register(table);
+  BarracksUnitDrop::Register(table);
+  BarracksUnlockUnits::Register(table);
+  BuyingUnitScript::Register(table);
+  UnitInfoUpdate::Register(table);
+  UnitsInfoSkript::Register(table);
+  SurvivalBarracksController::Register(table);
+  EquippableButton::Register(table);
+  SurvivalUnitListButton::Register(table);
+  SurvivalUnlockUnitButton::Register(table);
+}

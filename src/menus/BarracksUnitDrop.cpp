@@ -1,0 +1,5 @@
+#include "menus/BarracksUnitDrop.h"
+
+void BarracksUnitDrop::Register(fl::TypeTable& table) {
+  table.Type<BarracksUnitDrop>("BarracksUnitDrop");
+}
