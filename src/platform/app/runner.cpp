@@ -41,7 +41,11 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
   const std::filesystem::path prefs_path =
       options.prefs.empty() ? PreferenceStore::DefaultPath() : std::filesystem::path(options.prefs);
   if (options.print_prefs) {
-    PreferenceStore store = PreferenceStore::Open(prefs_path);
+    const PreferenceStore store = PreferenceStore::OpenToRead(prefs_path);
+    if (!store.read_problem().empty()) {
+      log::Error("--print-prefs: {}", store.read_problem());
+      return 1;
+    }
     PrintEntries(store, stdout);
     return 0;
   }
@@ -105,6 +109,7 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
       status = 2;
     } else {
       std::string exit_reason;
+      bool save_notice_shown = false;
       long frames = 0;
       double windowed_seconds = 0.0;  // measured frames do not add up to frames * dt
       auto sim_seconds = [&] { return display ? windowed_seconds : frames * options.dt; };
@@ -115,7 +120,14 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
         ++frames;
         windowed_seconds += dt;
         if (display) display->EndFrame();
-        if (prefs.dirty()) prefs.Flush();
+        prefs.FlushWhenDue(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count());
+        if (display && prefs.save_failing() && !save_notice_shown) {
+          save_notice_shown = true;
+          display->ShowNotice("Frontline 44",
+                              "Your progress cannot be saved to " + prefs.path().string() +
+                                  ". The game goes on, but what you win now may be lost.");
+        }
         if (world.quit_reason()) {
           exit_reason = *world.quit_reason();
         } else if (hooks.finished) {
@@ -131,6 +143,11 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
           if (!display->WriteScreenshot(world)) status = 1;
         }
       }
+      // A run whose progress never reached the disk has failed, whatever else it did.
+      if (!prefs.Flush()) {
+        exit_reason = "save-failed";
+        status = 1;
+      }
       if (!options.report.empty()) {
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
@@ -144,7 +161,7 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
       }
     }
   }
-  prefs.Flush();
+  if (!prefs.save_failing()) prefs.Flush();
   SetPreferences(nullptr);
   ResourceStore::SetCurrent(nullptr);
   return status;

@@ -107,4 +107,9 @@ void WindowedSession::MatchScreen() {
   }
 }
 
+void WindowedSession::ShowNotice(const char* title, const std::string& text) {
+  if (screenshot_) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, text.c_str(), window_->Handle());
+}
+
 }  // namespace fl

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fl {
@@ -37,6 +38,9 @@ class WindowedSession {
   // Screenshot runs: whether the simulated time has been reached, and writing the picture.
   bool ScreenshotDue(double simulated_seconds) const;
   bool WriteScreenshot(World& world);
+
+  // A message for the player in a box of its own; not shown in screenshot runs.
+  void ShowNotice(const char* title, const std::string& text);
 
  private:
   WindowedSession(std::unique_ptr<Window> window, std::unique_ptr<Renderer> renderer,

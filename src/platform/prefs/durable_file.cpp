@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fl {
@@ -109,29 +110,73 @@ std::optional<std::filesystem::path> WriteToFreeName(const std::filesystem::path
   return std::nullopt;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::filesystem::path> MoveToFreeName(const std::filesystem::path& path,
+                                                    std::string_view suffix, std::string& error) {
+  for (int number = 1; number <= kMaxFreeNameTries; ++number) {
+    auto candidate = path;
+    candidate += fmt::format("{}{}", suffix, number);
+    // link() never replaces an existing name, unlike rename().
+    if (::link(path.c_str(), candidate.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      error = Failure("cannot keep aside", path);
+      return std::nullopt;
+    }
+    if (::unlink(path.c_str()) != 0 || !SyncFolder(FolderOf(path), error)) {
+      if (error.empty()) error = Failure("cannot remove", path);
+      return std::nullopt;
+    }
+    return candidate;
+  }
+  error = fmt::format("no free name {}{}N", path.string(), suffix);
+  return std::nullopt;
+}
+
+FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t max_bytes) {
+  FileRead result;
+  // Non-blocking, so opening a pipe with no writer returns at once.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     // ENOTDIR: a folder on the way is a file, so there is no such file either.
-    const bool missing = errno == ENOENT || errno == ENOTDIR;
-    error = missing ? "" : Failure("cannot open", path);
-    return std::nullopt;
+    if (errno == ENOENT || errno == ENOTDIR) {
+      result.outcome = ReadOutcome::kMissing;
+    } else {
+      result.error = Failure("cannot open", path);
+    }
+    return result;
   }
-  std::string bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    result.error = fmt::format("{} is not a regular file", path.string());
+    ::close(fd);
+    return result;
+  }
+  if (static_cast<std::uintmax_t>(info.st_size) > max_bytes) {
+    result.outcome = ReadOutcome::kTooLarge;
+    ::close(fd);
+    return result;
+  }
   char buffer[1 << 14];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      error = Failure("cannot read", path);
+      result.error = Failure("cannot read", path);
       ::close(fd);
-      return std::nullopt;
+      return result;
     }
     if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    result.bytes.append(buffer, static_cast<std::size_t>(got));
+    // A file that grows while it is read is still bounded.
+    if (result.bytes.size() > max_bytes) {
+      result.outcome = ReadOutcome::kTooLarge;
+      result.bytes.clear();
+      ::close(fd);
+      return result;
+    }
   }
   ::close(fd);
-  return bytes;
+  result.outcome = ReadOutcome::kRead;
+  return result;
 }
 
 }  // namespace fl

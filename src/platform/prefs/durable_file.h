@@ -20,7 +20,21 @@ std::optional<std::filesystem::path> WriteToFreeName(const std::filesystem::path
                                                      std::string_view suffix,
                                                      std::string_view bytes, std::string& error);
 
-// Reads a whole file. A missing file gives an empty optional with an empty `error`.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error);
+// Moves `path` to the first free name <path><suffix>1, <path><suffix>2, ... and returns it.
+std::optional<std::filesystem::path> MoveToFreeName(const std::filesystem::path& path,
+                                                    std::string_view suffix, std::string& error);
+
+enum class ReadOutcome { kRead, kMissing, kTooLarge, kFailed };
+
+struct FileRead {
+  ReadOutcome outcome = ReadOutcome::kFailed;
+  std::string bytes;  // when read
+  std::string error;  // when failed: why
+};
+
+// Reads a whole regular file of at most `max_bytes`. Anything else (a folder, a pipe, a
+// device) fails without blocking or reading from it; a longer file is kTooLarge and left
+// unread.
+FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t max_bytes);
 
 }  // namespace fl

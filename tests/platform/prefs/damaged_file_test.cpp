@@ -86,7 +86,8 @@ TEST(DamagedPreferenceFileTest, KeepsWhatCanBeReadAndTheDamagedFileAside) {
     CapturedLog log;
     EXPECT_EQ(PreferenceStore::Open(path).Entries(), c.survivors);
     EXPECT_TRUE(log.warnings().empty());
-    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"prefs.txt", "prefs.txt.damaged-1"}));
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"prefs.txt", "prefs.txt.damaged-1",
+                                                            "prefs.txt.lock"}));
   }
 }
 
@@ -105,7 +106,7 @@ TEST(DamagedPreferenceFileTest, ReadsSoundVariationsWithoutComplaint) {
     WriteFile(folder / "prefs.txt", c.bytes);
     EXPECT_EQ(PreferenceStore::Open(folder / "prefs.txt").Entries(), c.survivors);
     EXPECT_TRUE(log.warnings().empty());
-    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"prefs.txt"});
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"prefs.txt", "prefs.txt.lock"}));
   }
 }
 

@@ -76,7 +76,7 @@ TEST(KilledWriterTest, FileIsAlwaysACompleteSavedState) {
     ASSERT_TRUE(log.warnings().empty()) << log.warnings()[0];
   }
   for (const auto& name : folder.FileNames()) {
-    EXPECT_TRUE(name == "prefs.txt" || name == "prefs.txt.tmp") << name;
+    EXPECT_TRUE(name == "prefs.txt" || name == "prefs.txt.tmp" || name.ends_with(".lock")) << name;
   }
 }
 

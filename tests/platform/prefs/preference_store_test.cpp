@@ -133,7 +133,7 @@ TEST(PreferenceStoreTest, RoundTripsEveryValueExactlyThroughTheFile) {
   }
   EXPECT_EQ(store.Entries().size(), strings.size() + ints.size() + floats.size());
   EXPECT_TRUE(log.warnings().empty());
-  EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"prefs.txt"});
+  EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"prefs.txt", "prefs.txt.lock"}));
 }
 
 TEST(PreferenceStoreTest, WritesOnlyWhatChanged) {
