@@ -98,11 +98,8 @@ void allyAI::EveryFrame() {
 
   if (gamecontrols::paused) {
     if (nm) nm->SetSpeed(0.0f);
-    if (tank) {
-      tankpaused = true;
-    } else if (myanimator) {
-      myanimator->set_enabled(false);
-    }
+    tankpaused = true;
+    if (!tank && myanimator) myanimator->set_enabled(false);
     CancelInvokes();
     return;
   }
@@ -186,9 +183,11 @@ void allyAI::EveryFrame() {
     }
   }
   shottimer += dt;
-  if (myanimator && !myanimator->enabled()) {
+  // The pause flag, not the animator, says a pause ended: not every soldier has an animator.
+  if (tankpaused || (myanimator && !myanimator->enabled())) {
+    tankpaused = false;
     if (nm) nm->SetSpeed(rychlost);
-    myanimator->set_enabled(true);
+    if (myanimator) myanimator->set_enabled(true);
     StartSearch();
   }
 }

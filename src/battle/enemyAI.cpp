@@ -154,9 +154,11 @@ void enemyAI::EveryFrame() {
     }
   }
   shottimer += dt;
-  if (myanimator && !myanimator->enabled()) {
+  // The pause flag, not the animator, says a pause ended: not every soldier has an animator.
+  if (tankpaused || (myanimator && !myanimator->enabled())) {
+    tankpaused = false;
     if (!stojicienemy && nm) nm->SetSpeed(rychlost);
-    myanimator->set_enabled(true);
+    if (myanimator) myanimator->set_enabled(true);
     StartSearch();
   }
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/ui_text.h"
 #include "state/SaveGame.h"
 #include "state/SavedValues.h"
+#include "state/run_overrides.h"
 
 template <int... kLanguages>
 void LocalizationMenu::RegisterLanguageButtons(fl::TypeBuilder<LocalizationMenu>& type,
@@ -31,6 +32,7 @@ void LocalizationMenu::FirstFrame() {
 
 void LocalizationMenu::SetLocalizationLanguage(int pLanguage) {
   SavedValues::_Language = pLanguage;
+  RunOverrides::language.reset();      // the player's own pick outlasts a --lang of this run
   fl::UiText::SetLanguage(pLanguage);  // refused outside 0 … 13
   if (_IsInCutscene) fl::Time::SetScale(1.0f);
   SaveGame::Save();

@@ -98,6 +98,8 @@ void SaveArray(std::string_view prefix, const Array& values) {
 void SaveGame::Save() {
   fl::PreferenceStore& store = fl::Preferences();
   for (const Row& row : kRows) {
+    // A language forced for this run is not the player's choice: the stored one stays.
+    if (RunOverrides::language && row.key == "_Language") continue;
     std::visit(
         [&](const auto& e) {
           using E = std::decay_t<decltype(e)>;

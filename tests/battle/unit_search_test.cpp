@@ -174,6 +174,30 @@ TEST_F(UnitCombat, PauseFreezesSearchesAndTheFirstSearchAfterItRunsAtOnce) {
   EXPECT_FLOAT_EQ(Speed(*ally), 0.0001f);
 }
 
+TEST_F(UnitCombat, InfantryWalksOnAfterAPauseWithOrWithoutAnAnimator) {
+  for (const bool animated : {true, false}) {
+    SCOPED_TRACE(animated ? "animated" : "no animator");
+    allyAI* ally = AddAlly({0, 0, 0}, [&](allyAI& a) {
+      if (!animated) a.myanimator = nullptr;
+    });
+    enemyAI* enemy = AddEnemy({40, 0, 0});  // the fixture's enemies have no animator
+    world_.Frame(kFrame);
+    for (int pause = 0; pause < 2; ++pause) {
+      gamecontrols::paused = true;
+      Run(0.5f);
+      EXPECT_FLOAT_EQ(Speed(*ally), 0.0f);
+      EXPECT_FLOAT_EQ(Speed(*enemy), 0.0f);
+      gamecontrols::paused = false;
+      world_.Frame(kFrame);
+      EXPECT_FLOAT_EQ(Speed(*ally), ally->rychlost);
+      EXPECT_FLOAT_EQ(Speed(*enemy), enemy->rychlost);
+    }
+    world_.Destroy(&ally->object());
+    world_.Destroy(&enemy->object());
+    world_.Frame(kFrame);
+  }
+}
+
 TEST_F(UnitCombat, HoldingUnitTurnsAndFiresWithoutCreeping) {
   allyAI* ally = AddAlly({0, 0, 0}, [](allyAI& a) { a.stojim = true; });
   AddEnemy({0, 0, 6});

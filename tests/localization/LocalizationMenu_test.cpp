@@ -15,6 +15,7 @@
 #include "platform/ui/ui_text.h"
 #include "state/SaveGame.h"
 #include "state/SavedValues.h"
+#include "state/run_overrides.h"
 
 namespace {
 
@@ -75,6 +76,18 @@ TEST_F(LocalizationMenuTest, APickSavesAndOpensTheMainMenuInTheNewLanguage) {
   SaveGame::Load();
   EXPECT_EQ(SavedValues::_Language, 11);
   EXPECT_EQ(SavedValues::_LanguageSet, 1);
+}
+
+TEST_F(LocalizationMenuTest, APickOutlastsALanguageForcedForTheRun) {
+  RunOverrides::language = 3;
+  Open(false);
+  Press("SetLocalizationLanguage5");
+  const bool still_forced = RunOverrides::language.has_value();
+  RunOverrides::language.reset();
+  EXPECT_FALSE(still_forced);
+  EXPECT_EQ(store().GetInt("_Language", -1), 5);
+  SaveGame::Load();
+  EXPECT_EQ(SavedValues::_Language, 5);
 }
 
 TEST_F(LocalizationMenuTest, EveryLanguageButtonHasItsOwnOperation) {

@@ -182,4 +182,15 @@ TEST_F(SaveGameTest, ALanguageForcedForTheRunOutlastsEveryLoad) {
   EXPECT_EQ(SavedValues::_Language, 2);
 }
 
+TEST_F(SaveGameTest, ALanguageForcedForTheRunIsNeverSaved) {
+  store().SetInt("_Language", 7);
+  RunOverrides::language = 1;
+  SaveGame::Load();
+  initscript::plmoney = 40;
+  SaveGame::Save();
+  RunOverrides::language.reset();
+  EXPECT_EQ(store().GetInt("_Language", -1), 7);
+  EXPECT_EQ(store().GetInt("MoneyKey", -1), 40);
+}
+
 }  // namespace
