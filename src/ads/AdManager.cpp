@@ -2,6 +2,7 @@
 
 #include "ads/ad_config.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "state/SaveGame.h"
 #include "state/initscript.h"
 #include "state/levelcontrol.h"
@@ -99,7 +100,7 @@ void AdManager::ShowClick(const std::string& pPlacementId) {
 void AdManager::ShowComplete(const std::string& pPlacementId, fl::AdCompletion pState) {
   fl::log::Info("ShowComplete{}{}", pPlacementId, fl::NameOf(pState));
   if (pPlacementId != _RewardedId || pState != fl::AdCompletion::kCompleted) return;
-  initscript::plmoney += kRewardMoney;
+  initscript::plmoney = fl::SaturatingAdd(initscript::plmoney, kRewardMoney);
   levelcontrol::updateprachy = true;
   SaveGame::Save();
   LoadRewardedAd();

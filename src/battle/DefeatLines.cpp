@@ -2,6 +2,7 @@
 
 #include "battle/gamecontrols.h"
 #include "battle_ui/fadeinscript.h"
+#include "platform/core/saturating.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -25,12 +26,12 @@ void DefeatLines::TriggerEnter(fl::Collider& other) {
   gamecontrols* controls = gamecontrolsobject ? gamecontrolsobject->Get<gamecontrols>() : nullptr;
   if (victoryline && other.object().HasTag("ally") && gamecontrols::victory == 0) {
     gamecontrols::victory = 1;
-    initscript::plmoney += kVictoryMoney;
+    initscript::plmoney = fl::SaturatingAdd(initscript::plmoney, kVictoryMoney);
     if (initscript::fraction == 0 && initscript::USlevelunlocked == initscript::playinglevel) {
-      initscript::USlevelunlocked += 1;
+      initscript::USlevelunlocked = fl::SaturatingAdd(initscript::USlevelunlocked, 1);
     }
     if (initscript::fraction == 1 && initscript::GERlevelunlocked == initscript::playinglevel) {
-      initscript::GERlevelunlocked += 1;
+      initscript::GERlevelunlocked = fl::SaturatingAdd(initscript::GERlevelunlocked, 1);
     }
     SaveGame::Save();
     if (controls) controls->VictoryIt();

@@ -12,6 +12,7 @@
 #include "platform/components/audio_source.h"
 #include "platform/components/nav_agent.h"
 #include "platform/components/particle_effect_component.h"
+#include "platform/core/saturating.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -87,7 +88,7 @@ void enemyAI::SetUpStrength() {
   const int base = zivoty;
   GameController* gc = GameController::_I.get();
   if (gc && gc->_IsSurvivalMode) {
-    maxzivoty = base + 15 * gc->GetWave();
+    maxzivoty = fl::SaturatingAdd(base, fl::SaturatingMul(15, gc->GetWave()));
   } else {
     const int level = initscript::playinglevel;
     maxzivoty = base + 6 * static_cast<int>(std::trunc(initscript::playerdifficulty));
@@ -315,7 +316,7 @@ void enemyAI::Die() {
 }
 
 void enemyAI::PayReward() {
-  vykreslipenize::penize += odmena;
+  vykreslipenize::penize = fl::SaturatingAdd(vykreslipenize::penize, odmena);
   vykreslipenize::_UpdateMoney = true;
 }
 

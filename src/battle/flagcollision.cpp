@@ -3,6 +3,7 @@
 #include "battle/GameController.h"
 #include "battle/gamecontrols.h"
 #include "battle/vykreslipenize.h"
+#include "platform/core/saturating.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/data/instantiate.h"
@@ -71,7 +72,7 @@ void flagcollision::EveryFrame() {
   _BonusTimer += dt;
   if (_BonusTimer < kBonusPeriod) return;
   _BonusTimer = 0.0f;
-  vykreslipenize::penize += kBonus;
+  vykreslipenize::penize = fl::SaturatingAdd(vykreslipenize::penize, kBonus);
   vykreslipenize::_UpdateMoney = true;
   if (GameController::_I) {
     fl::Spawn(GameController::_I->_GoldBonusEffect, object().position() + fl::Vec3(0, 3, 0),

@@ -10,6 +10,7 @@
 #include "platform/anim/vertex_animation_player.h"
 #include "platform/components/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "platform/data/instantiate.h"
 #include "platform/data/resource_store.h"
@@ -61,7 +62,8 @@ void gamecontrols::Created() {
   fl::Input::SetMultiTouch(true);
   Allyspawner = world().Find("allyspawn");
   if (initscript::playerdifficulty > 15.0f) initscript::playerdifficulty = 15.0f;
-  if (initscript::playerdifficulty < 0.0f) initscript::playerdifficulty = 0.0f;
+  // Written so that a stored NaN falls to 0 as well.
+  if (!(initscript::playerdifficulty >= 0.0f)) initscript::playerdifficulty = 0.0f;
   if (initscript::playinglevel >= 2 && initscript::playedtutorial != 1) {
     initscript::playedtutorial = 1;
     SaveGame::Save();
@@ -142,7 +144,7 @@ void gamecontrols::SpawnSoldier(int slot) {
       const fl::Vec3 at = Allyspawner->position() - fl::Vec3(r, 0.0f, 0.0f);
       fl::Spawn(*templates[kind - 1], at, Allyspawner->rotation());
     }
-    vykreslipenize::penize -= price;
+    vykreslipenize::penize = fl::SaturatingSub(vykreslipenize::penize, price);
     vykreslipenize::_UpdateMoney = true;
     SpawnInPlace(ClickSound);
   };
@@ -173,7 +175,7 @@ void gamecontrols::Displayad() {
 }
 
 void gamecontrols::VictoryIt() {
-  initscript::playedlvls += 1;
+  initscript::playedlvls = fl::SaturatingAdd(initscript::playedlvls, 1);
   initscript::playerdifficulty += 0.5f;
   displayadtimer = 1.0f;
   if (initscript::gamerated != 0) {
@@ -191,7 +193,7 @@ void gamecontrols::VictoryIt() {
 }
 
 void gamecontrols::DefeatIt() {
-  initscript::playedlvls += 1;
+  initscript::playedlvls = fl::SaturatingAdd(initscript::playedlvls, 1);
   initscript::playerdifficulty -= 1.5f;
   displayadtimer = 1.0f;
   initscript::menufrommission = true;

@@ -4,6 +4,7 @@
 
 #include "battle/GameController.h"
 #include "battle/vykreslipenize.h"
+#include "platform/core/saturating.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -94,7 +95,7 @@ void PlacingObject::Release() {
   if (Placeable()) {
     fl::Spawn(_PlaceObject, object().position(), object().rotation());
     if (sc) sc->PlayUnitPlaceSound();
-    vykreslipenize::penize -= _PlaceCost;
+    vykreslipenize::penize = fl::SaturatingSub(vykreslipenize::penize, _PlaceCost);
     vykreslipenize::_UpdateMoney = true;
   } else if (sc) {
     sc->PlayUnitPlaceFailedSound();

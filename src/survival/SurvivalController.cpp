@@ -6,6 +6,7 @@
 #include "battle/vykreslipenize.h"
 #include "battle_ui/CamDragScript.h"
 #include "localization/LocalizationText.h"
+#include "platform/core/saturating.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/ui_label.h"
 #include "state/initscript.h"
 #include "survival/WaveText.h"
-#include "survival/saturating.h"
 
 namespace {
 
@@ -75,9 +75,9 @@ void SurvivalController::StartWave() {
 }
 
 void SurvivalController::IncreaseWave() {
-  _ActualWave = SaturatingAdd(_ActualWave, 1);
+  _ActualWave = fl::SaturatingAdd(_ActualWave, 1);
   ShowWaveNumber();
-  vykreslipenize::penize = SaturatingAdd(vykreslipenize::penize, kWaveBonus);
+  vykreslipenize::penize = fl::SaturatingAdd(vykreslipenize::penize, kWaveBonus);
   vykreslipenize::_UpdateMoney = true;
   AddScore(kWaveScore);
   StartWave();
@@ -129,7 +129,7 @@ void SurvivalController::PlayWiresSound(const fl::SceneObject& pEnemy) {
 }
 
 void SurvivalController::AddScore(int pPoints) {
-  _Score = SaturatingAdd(_Score, pPoints);
+  _Score = fl::SaturatingAdd(_Score, pPoints);
 }
 
 std::array<int*, Wave::kKinds> SurvivalController::PendingCounters() {

@@ -2,10 +2,10 @@
 
 #include "battle/gamecontrols.h"
 #include "battle/vykreslipenize.h"
+#include "platform/core/saturating.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/data/instantiate.h"
-#include "survival/saturating.h"
 
 namespace {
 constexpr int kIncome = 10;
@@ -17,7 +17,7 @@ void SurvivalHouseFunctionality::EveryFrame() {
   if (_Timer < _Cooldown) return;
   fl::Spawn(_CoinEffect, object().position() + fl::Vec3{0.0f, 1.0f, 0.0f},
             fl::Quat{1.0f, 0.0f, 0.0f, 0.0f});
-  vykreslipenize::penize = SaturatingAdd(vykreslipenize::penize, kIncome);
+  vykreslipenize::penize = fl::SaturatingAdd(vykreslipenize::penize, kIncome);
   vykreslipenize::_UpdateMoney = true;
   _Timer = 0.0f;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +63,15 @@ class AdManagerTest : public state_testing::StoreTest {
   GetAdGO* button_ = nullptr;
   std::vector<std::string> lines_;
 };
+
+TEST_F(AdManagerTest, ARewardAtTheIntegerLimitKeepsTheMoneyThere) {
+  Start();
+  initscript::plmoney = std::numeric_limits<int>::max() - 1;
+  button_->SpustRewardku();
+  Run(6.0f);
+  EXPECT_EQ(initscript::plmoney, std::numeric_limits<int>::max());
+  EXPECT_EQ(store().GetInt("MoneyKey", -1), std::numeric_limits<int>::max());
+}
 
 TEST_F(AdManagerTest, ARewardedAdWatchedToTheEndPaysFiftySavesAndLoadsTheNext) {
   Start();

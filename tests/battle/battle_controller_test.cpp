@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "ads/AdManager.h"
@@ -173,11 +175,21 @@ TEST_F(BattleControllerTest, UnitsAppearOnTheSpawnLineAcrossX) {
 }
 
 TEST_F(BattleControllerTest, DifficultyIsClampedWhenTheMissionStarts) {
-  for (auto [before, after] : {std::pair{15.3f, 15.0f}, {-0.5f, 0.0f}, {7.5f, 7.5f}}) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();  // a tampered store
+  for (auto [before, after] : {std::pair{15.3f, 15.0f}, {-0.5f, 0.0f}, {7.5f, 7.5f}, {nan, 0.0f}}) {
     initscript::playerdifficulty = before;
     MakeController();
     EXPECT_FLOAT_EQ(initscript::playerdifficulty, after) << before;
   }
+}
+
+TEST_F(BattleControllerTest, BattlesPlayedStopAtTheIntegerLimit) {
+  gamecontrols* c = MakeController();
+  initscript::playedlvls = std::numeric_limits<int>::max();
+  c->VictoryIt();
+  c->DefeatIt();
+  EXPECT_EQ(initscript::playedlvls, std::numeric_limits<int>::max());
+  EXPECT_EQ(StoredInt("Playedlvls"), std::numeric_limits<int>::max());
 }
 
 TEST_F(BattleControllerTest, VictoryAndDefeatMoveTheDifficultyAndSaveIt) {

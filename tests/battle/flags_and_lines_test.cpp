@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "ads/AdManager.h"
@@ -314,6 +316,17 @@ INSTANTIATE_TEST_SUITE_P(Unlocks, VictoryLineTest,
                                            UnlockCase{1, 1, 1, 1, 1, 2},  // first Wehrmacht win
                                            UnlockCase{0, 5, 1, 3, 5, 1},  // an older mission
                                            UnlockCase{1, 9, 4, 4, 9, 5}));
+
+TEST_F(BattleLineTest, AVictoryAtTheIntegerLimitKeepsTheMoneyAndMissionThere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  initscript::fraction = 0;
+  initscript::plmoney = kMax - 10;
+  initscript::playinglevel = initscript::USlevelunlocked = kMax;
+  Cross("ally", victory_line_);
+  EXPECT_EQ(initscript::plmoney, kMax);
+  EXPECT_EQ(StoredInt("MoneyKey"), kMax);
+  EXPECT_EQ(initscript::USlevelunlocked, kMax);
+}
 
 TEST_F(BattleLineTest, TheFirstLineCrossedDecides) {
   initscript::plmoney = 0;

@@ -132,6 +132,8 @@ TEST_F(EffectAndSoundComponentsTest, MixerVolumeReachesTheDeviceAndMinus80IsSile
 TEST(SpeechTest, SaysATextIntoAClipCachedInTheUserDataFolder) {
   char pattern[] = "/tmp/fl-speech-XXXXXX";
   const std::filesystem::path home = mkdtemp(pattern);
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string previous = before ? before : "";
   ::setenv("XDG_DATA_HOME", home.c_str(), 1);
   auto clip = Speech::Say("Go, go, go!", "en");
   ASSERT_NE(clip, nullptr);
@@ -139,7 +141,11 @@ TEST(SpeechTest, SaysATextIntoAClipCachedInTheUserDataFolder) {
   const std::filesystem::path cache = home / "frontline44" / "speech-cache";
   EXPECT_TRUE(std::filesystem::exists(cache) && !std::filesystem::is_empty(cache));
   EXPECT_EQ(Speech::Say("Go", "xx"), nullptr);
-  ::unsetenv("XDG_DATA_HOME");
+  if (before) {
+    ::setenv("XDG_DATA_HOME", previous.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_DATA_HOME");
+  }
   std::filesystem::remove_all(home);
 }
 
