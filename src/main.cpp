@@ -25,12 +25,16 @@
 #include "platform/core/log.h"
 #include "state/initscript.h"
 #include "state/run_overrides.h"
+#include "survival/survival_autoplayer.h"
+#include "survival/survival_watch.h"
 
 namespace {
 
 // Interface languages by code, in the order of the language index.
 const std::vector<std::string> kLanguageCodes = {"en", "fr", "de", "pl", "es", "it", "ja",
                                                  "cs", "ko", "zh", "hi", "ar", "tr", "ru"};
+
+constexpr const char* kSurvivalScene = "scenaSURVIVAL";
 
 struct GameOptions {
   std::optional<int> mission;
@@ -43,11 +47,10 @@ struct GameOptions {
 };
 
 void AddGameOptions(CLI::App& cli, GameOptions& g) {
-  auto* mission = cli.add_option("--mission", g.mission, "Start campaign mission N directly")
-                      ->check(CLI::Range(1, 9999));
-  cli.add_option("--side", g.side, "Side of the --mission run: us or de")
-      ->check(CLI::IsMember({"us", "de"}))
-      ->needs(mission);
+  cli.add_option("--mission", g.mission, "Start campaign mission N directly")
+      ->check(CLI::Range(1, 9999));
+  cli.add_option("--side", g.side, "Side of the --mission or survival run: us or de")
+      ->check(CLI::IsMember({"us", "de"}));
   cli.add_option("--lang", g.language, "Interface language of this run")
       ->check(CLI::IsMember(kLanguageCodes));
   cli.add_option("--ads", g.ads, "Offline advertising service: fill, nofill or unreachable")
@@ -57,8 +60,7 @@ void AddGameOptions(CLI::App& cli, GameOptions& g) {
       ->check(CLI::IsMember({"completed", "skipped", "undetermined", "failed"}));
   cli.add_flag("--autoplay", g.autoplay,
                "Play the --mission run as a simple player: deploy from the troop slots and tap "
-               "held flags to march")
-      ->needs(mission);
+               "held flags to march; in the survival scene, build a base and hold it");
   cli.add_flag("--show-rewarded-ad", g.show_rewarded_ad,
                "Press the main menu's reward button once the advertisement is ready, and end "
                "the run once it has been answered");
@@ -125,6 +127,11 @@ int main(int argc, char** argv) {
   cli.set_version_flag("--version", fl::VersionText(), "Print the version and exit");
   fl::ArrangeHelpForPlayers(cli);
   CLI11_PARSE(cli, argc, argv);
+  const bool survival = options.scene == kSurvivalScene;
+  if ((!game.side.empty() || game.autoplay) && !game.mission && !survival) {
+    fl::log::Error("--side and --autoplay need --mission N or --scene {}", kSurvivalScene);
+    return 2;
+  }
 
   RegisterGameTypes();
   fl::OfflineAdSettings ad_settings;
@@ -141,9 +148,14 @@ int main(int argc, char** argv) {
   if (game.show_rewarded_ad) reward_press.emplace(ads);
 
   fl::GameHooks hooks;
-  hooks.start = [&game](fl::World& world,
-                        fl::ResourceStore& resources) -> std::optional<fl::SceneRequest> {
+  hooks.start = [&game, survival](fl::World& world,
+                                  fl::ResourceStore& resources) -> std::optional<fl::SceneRequest> {
     world.Service<fl::AdReportPump>();
+    if (survival && !game.side.empty()) {
+      initscript::PrepareRun();
+      initscript::fraction = game.side == "us" ? 0 : 1;
+      return fl::SceneRequest{std::string(kSurvivalScene)};
+    }
     if (!game.mission) return std::nullopt;
     // What the start-up scene would have done, then straight into the mission.
     initscript::PrepareRun();
@@ -158,17 +170,27 @@ int main(int argc, char** argv) {
     return fl::SceneRequest{index};
   };
   BattleWatch battle;
+  SurvivalWatch survival_run;
   std::optional<BattleAutoplayer> autoplayer;
-  if (game.autoplay) autoplayer.emplace();
-  hooks.finished = [&reward_press, &battle, &autoplayer,
+  std::optional<SurvivalAutoplayer> survival_autoplayer;
+  if (game.autoplay && survival) survival_autoplayer.emplace();
+  if (game.autoplay && !survival) autoplayer.emplace();
+  hooks.finished = [&reward_press, &battle, &survival_run, &autoplayer, &survival_autoplayer,
                     &game](fl::World& world) -> std::optional<std::string> {
     if (autoplayer) autoplayer->Play(world);
+    if (survival_autoplayer) survival_autoplayer->Play(world);
     battle.Observe(world);
+    survival_run.Observe(world);
+    // A survival run ends where the defeat hands back to the main menu.
+    if (survival_run.BackInMenu(world)) return std::string("main_menu");
     // A mission run ends where the battle hands back to the main menu.
     if (game.mission && battle.BackInMenu(world)) return std::string("main_menu");
     return reward_press ? reward_press->AfterFrame(world) : std::nullopt;
   };
-  hooks.report = [&battle](nlohmann::json& report) { battle.Report(report); };
+  hooks.report = [&battle, &survival_run](nlohmann::json& report) {
+    battle.Report(report);
+    survival_run.Report(report);
+  };
   const int status = fl::RunProgram(options, hooks);
   fl::SetAds(nullptr);
   return status;

@@ -105,7 +105,10 @@ void SurvivalController::StartPlacingObject(int pObjectIndex) {
   if (pObjectIndex < 0 || pObjectIndex >= kSlots) return;
   const int kind = initscript::_EquippedSurvivalUnits[static_cast<std::size_t>(pObjectIndex)];
   if (kind < 0 || kind >= static_cast<int>(_PlacingObjects.size())) return;
-  fl::Spawn(_PlacingObjects[static_cast<std::size_t>(kind)], fl::Vec3{0.0f},
+  const auto k = static_cast<std::size_t>(kind);
+  const bool german =
+      initscript::fraction == 1 && k < _PlacingObjectsGER.size() && !_PlacingObjectsGER[k].empty();
+  fl::Spawn(german ? _PlacingObjectsGER[k] : _PlacingObjects[k], fl::Vec3{0.0f},
             fl::FromEuler({0.0f, kGhostYaw, 0.0f}));
   SetCamControlsActive(false);
 }
@@ -153,6 +156,7 @@ void SurvivalController::ShowWaveNumber() {
 void SurvivalController::Register(fl::TypeTable& table) {
   table.Type<SurvivalController>("SurvivalController")
       .Field("_PlacingObjects", &SurvivalController::_PlacingObjects)
+      .Field("_PlacingObjectsGER", &SurvivalController::_PlacingObjectsGER)
       .Field("_WaveText", &SurvivalController::_WaveText)
       .Field("_ActualWave", &SurvivalController::_ActualWave)
       .Field("_Waves", &SurvivalController::_Waves)

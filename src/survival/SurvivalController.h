@@ -25,6 +25,9 @@ class WaveText;
 class SurvivalController : public fl::Behaviour {
  public:
   std::vector<fl::TemplateRef> _PlacingObjects;
+  // The Wehrmacht player's placement templates by kind; an empty entry (or list) falls back
+  // to _PlacingObjects, which serves both sides for kinds that look the same on either.
+  std::vector<fl::TemplateRef> _PlacingObjectsGER;
   fl::Ref<fl::UiLabel> _WaveText;
   int _ActualWave = 1;
   std::vector<Wave> _Waves;
