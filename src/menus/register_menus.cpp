@@ -7,7 +7,16 @@
 #include "menus/BuyingUnitScript.h"
 #include "menus/DragScript.h"
 #include "menus/EquippableButton.h"
+#include "menus/GameModeMenu.h"
+#include "menus/LevelButtonScript.h"
+#include "menus/MenuHighscoreText.h"
+#include "menus/MenuScreenSwitch.h"
+#include "menus/PolicyRedirect.h"
+#include "menus/PostProcessingSetup.h"
+#include "menus/PostProcessingSetupMenu.h"
+#include "menus/SettingsMenu.h"
 #include "menus/SurvivalBarracksController.h"
+#include "menus/SurvivalModeMenu.h"
 #include "menus/SurvivalUnitListButton.h"
 #include "menus/SurvivalUnlockUnitButton.h"
 #include "menus/UnitInfoUpdate.h"
@@ -27,4 +36,14 @@ void RegisterMenusTypes(fl::TypeTable& table) {
   EquippableButton::Register(table);
   SurvivalUnitListButton::Register(table);
   SurvivalUnlockUnitButton::Register(table);
+  // Mission and mode choice, settings, the policy link.
+  GameModeMenu::Register(table);
+  LevelButtonScript::Register(table);
+  MenuHighscoreText::Register(table);
+  MenuScreenSwitch::Register(table);
+  PolicyRedirect::Register(table);
+  PostProcessingSetup::Register(table);
+  PostProcessingSetupMenu::Register(table);
+  SettingsMenu::Register(table);
+  SurvivalModeMenu::Register(table);
 }

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/app/data_folder.h"
 #include "platform/app/windowed_session.h"
@@ -18,6 +20,7 @@
 #include "platform/scene_physics/register_scene_physics.h"
 #include "platform/scene_render/register_scene_render.h"
 #include "platform/ui/register_ui.h"
+#include "platform/url/open_url.h"
 
 namespace fl {
 namespace {
@@ -68,6 +71,10 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
       log::Error("Cannot open the window; --headless runs without one");
       return 1;
     }
+    // An offscreen window has no desktop to open web addresses on.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string video = driver ? driver : "";
+    UrlOpener::SetDesktop(video != "offscreen" && video != "dummy");
   }
   PreferenceStore prefs = PreferenceStore::Open(prefs_path);
   SetPreferences(&prefs);
