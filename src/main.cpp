@@ -15,6 +15,7 @@
 #include "battle/battle_autoplayer.h"
 #include "battle/battle_watch.h"
 #include "game/register_game.h"
+#include "menus/menu_watch.h"
 #include "platform/ads/ad_report_pump.h"
 #include "platform/ads/offline_ad_service.h"
 #include "platform/app/data_folder.h"
@@ -171,25 +172,28 @@ int main(int argc, char** argv) {
   };
   BattleWatch battle;
   SurvivalWatch survival_run;
+  MenuWatch menu;
   std::optional<BattleAutoplayer> autoplayer;
   std::optional<SurvivalAutoplayer> survival_autoplayer;
   if (game.autoplay && survival) survival_autoplayer.emplace();
   if (game.autoplay && !survival) autoplayer.emplace();
-  hooks.finished = [&reward_press, &battle, &survival_run, &autoplayer, &survival_autoplayer,
+  hooks.finished = [&reward_press, &battle, &survival_run, &menu, &autoplayer, &survival_autoplayer,
                     &game](fl::World& world) -> std::optional<std::string> {
     if (autoplayer) autoplayer->Play(world);
     if (survival_autoplayer) survival_autoplayer->Play(world);
     battle.Observe(world);
     survival_run.Observe(world);
+    menu.Observe(world);
     // A survival run ends where the defeat hands back to the main menu.
     if (survival_run.BackInMenu(world)) return std::string("main_menu");
     // A mission run ends where the battle hands back to the main menu.
     if (game.mission && battle.BackInMenu(world)) return std::string("main_menu");
     return reward_press ? reward_press->AfterFrame(world) : std::nullopt;
   };
-  hooks.report = [&battle, &survival_run](nlohmann::json& report) {
+  hooks.report = [&battle, &survival_run, &menu](nlohmann::json& report) {
     battle.Report(report);
     survival_run.Report(report);
+    menu.Report(report);
   };
   const int status = fl::RunProgram(options, hooks);
   fl::SetAds(nullptr);

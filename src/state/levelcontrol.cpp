@@ -124,6 +124,17 @@ void levelcontrol::EveryFrame() {
   }
 }
 
+std::string levelcontrol::ActiveScreenName() const {
+  // Overlays first: the rating prompt and the quit question sit over other screens.
+  for (const auto* screen :
+       {&RateGameMenu, &AreyousureMenu, &ConsentMenu, &SelectLanguageMenu, &HintMenu, &UnitInfoMenu,
+        &barracksmenu, &missionmenu, &fractionmenu, &optionsmenu, &SurvivalModeMenu, &mainmenu}) {
+    const fl::SceneObject* object = screen->get();
+    if (object && object->active_in_hierarchy()) return object->name();
+  }
+  return "";
+}
+
 void levelcontrol::Switch(fl::SceneObject* off, fl::SceneObject* on) {
   SetActive(off, false);
   SetActive(on, true);

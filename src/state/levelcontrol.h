@@ -5,6 +5,8 @@
 // sound settings, keeps the money labels and the side flag, and carries the small actions the
 // menu's buttons are bound to.
 
+#include <string>
+
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/references.h"
@@ -79,6 +81,9 @@ class levelcontrol : public fl::Behaviour {
   void SetFraction0();
   void SetFraction1();
   void camActivate();
+
+  // The name of the screen the player is on (the first switched-on screen root); "" if none.
+  std::string ActiveScreenName() const;
 
   // The resolution a graphics level asks for on a native screen of native_w x native_h.
   static void ResolutionFor(int graphics, int native_w, int native_h, int& width, int& height);

@@ -20,10 +20,11 @@ struct Options {
   std::string data;    // empty = the game's data folder
   std::string report;  // file, or "-" for standard output
   bool print_prefs = false;
-  std::string input;        // scripted input file
-  std::string window;       // WxH
-  std::string screenshot;   // FILE[@SECONDS]
-  int screen_width = 1920;  // the screen size a headless run reports
+  std::string input;         // scripted input file
+  std::string record_input;  // where to write what the player did, as an input script
+  std::string window;        // WxH
+  std::string screenshot;    // FILE[@SECONDS]
+  int screen_width = 1920;   // the screen size a headless run reports
   int screen_height = 1080;
 };
 

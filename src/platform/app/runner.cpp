@@ -14,6 +14,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/type_table.h"
 #include "platform/data/instantiate.h"
+#include "platform/input/input_script_writer.h"
 #include "platform/input/input_service.h"
 #include "platform/prefs/current_store.h"
 #include "platform/prefs/print_entries.h"
@@ -108,6 +109,7 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
     if (!options.input.empty()) {
       input_error = world.Service<InputService>().PlayScriptFile(options.input);
     }
+    if (!options.record_input.empty()) world.Service<InputService>().StartRecording();
     if (!input_error.empty()) {
       log::Error("--input: {}", input_error);
       status = 2;
@@ -135,7 +137,12 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
                               "Your progress cannot be saved to " + prefs.path().string() +
                                   ". The game goes on, but what you win now may be lost.");
         }
-        if (world.quit_reason()) {
+        if (const std::string& stopped = world.Service<InputService>().script_error();
+            !stopped.empty()) {
+          log::Error("--input: {}", stopped);
+          status = 2;
+          exit_reason = "input_error";
+        } else if (world.quit_reason()) {
           exit_reason = *world.quit_reason();
         } else if (hooks.finished) {
           if (auto done = hooks.finished(world)) exit_reason = *done;
@@ -148,6 +155,14 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
         if (exit_reason.empty() && display && display->ScreenshotDue(sim_seconds())) {
           exit_reason = "screenshot";
           if (!display->WriteScreenshot(world)) status = 1;
+        }
+      }
+      if (!options.record_input.empty()) {
+        const std::string failed =
+            WriteInputScript(options.record_input, world.Service<InputService>().recording());
+        if (!failed.empty()) {
+          log::Error("--record-input: {}", failed);
+          status = 1;
         }
       }
       // A run whose progress never reached the disk has failed, whatever else it did.

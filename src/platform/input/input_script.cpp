@@ -31,6 +31,22 @@ InputScript& InputScript::Click(double time, glm::vec2 position, bool ctrl) {
   return *this;
 }
 
+InputScript& InputScript::ClickTarget(double time, std::string target) {
+  events.push_back({.time = time, .action = ScriptedAction::kClick, .target = std::move(target)});
+  return *this;
+}
+
+InputScript& InputScript::MouseDown(double time, glm::vec2 position, bool ctrl) {
+  events.push_back(
+      {.time = time, .action = ScriptedAction::kMouseDown, .position = position, .ctrl = ctrl});
+  return *this;
+}
+
+InputScript& InputScript::MouseUp(double time, glm::vec2 position) {
+  events.push_back({.time = time, .action = ScriptedAction::kMouseUp, .position = position});
+  return *this;
+}
+
 InputScript& InputScript::KeyDown(double time, std::string key) {
   events.push_back({.time = time, .action = ScriptedAction::kKeyDown, .key = std::move(key)});
   return *this;

@@ -10,6 +10,10 @@
 //     {"time": 0.7, "type": "touch_up", "id": 0, "position": [x, y]},
 //     {"time": 1.0, "type": "pointer_move", "position": [x, y]},
 //     {"time": 1.2, "type": "click", "position": [x, y], "ctrl": false},  // press and release
+//     {"time": 1.5, "type": "click", "target": "MainMenu/PlayButton"},  // taps the element's
+//     centre
+//     {"time": 1.8, "type": "mouse_down", "position": [x, y], "ctrl": false},  // left button
+//     {"time": 1.9, "type": "mouse_up", "position": [x, y]},
 //     {"time": 2.0, "type": "key_down", "key": "Escape"},
 //     {"time": 2.1, "type": "key_up", "key": "Escape"},
 //     {"time": 3.0, "type": "wheel", "amount": 1},                        // notches
@@ -20,6 +24,10 @@
 // }
 // Times are seconds from the start of the script. A drag presses at `from` at its time, moves
 // along the straight line every frame, and lifts at `to` in the frame that reaches its end.
+// A click, touch_down or touch_up takes a "target" in place of a "position": the scene path of
+// an interface element, or its path's tail below a root ("MainMenu/PlayButton" finds
+// "Menus/MainMenu/PlayButton"); it is looked up when the event is due, and a target that is not
+// an active element then stops the script with an error naming it.
 
 #include <glm/glm.hpp>
 
@@ -36,6 +44,8 @@ enum class ScriptedAction {
   kTouchUp,
   kPointerMove,
   kClick,
+  kMouseDown,
+  kMouseUp,
   kKeyDown,
   kKeyUp,
   kWheel,
@@ -49,6 +59,7 @@ struct ScriptedEvent {
   ScriptedAction action = ScriptedAction::kPointerMove;
   std::optional<std::int64_t> finger;  // touches and finger drags
   glm::vec2 position{0.0f};            // for a drag: where it starts
+  std::string target;                  // an element's scene path, in place of position
   glm::vec2 to{0.0f};                  // drag only
   double duration = 0.0;               // drag only
   std::string key;
@@ -65,6 +76,9 @@ struct InputScript {
   InputScript& TouchUp(double time, std::int64_t finger, glm::vec2 position);
   InputScript& PointerMove(double time, glm::vec2 position);
   InputScript& Click(double time, glm::vec2 position, bool ctrl = false);
+  InputScript& ClickTarget(double time, std::string target);
+  InputScript& MouseDown(double time, glm::vec2 position, bool ctrl = false);
+  InputScript& MouseUp(double time, glm::vec2 position);
   InputScript& KeyDown(double time, std::string key);
   InputScript& KeyUp(double time, std::string key);
   InputScript& Wheel(double time, float notches);

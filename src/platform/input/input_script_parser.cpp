@@ -16,13 +16,15 @@ struct ActionFields {
   std::vector<const char*> fields;  // besides "time" and "type"
 };
 
-const std::array<ActionFields, 9>& Actions() {
-  static const std::array<ActionFields, 9> actions = {{
-      {"touch_down", ScriptedAction::kTouchDown, {"id", "position"}},
+const std::array<ActionFields, 11>& Actions() {
+  static const std::array<ActionFields, 11> actions = {{
+      {"touch_down", ScriptedAction::kTouchDown, {"id", "position", "target"}},
       {"touch_move", ScriptedAction::kTouchMove, {"id", "position"}},
-      {"touch_up", ScriptedAction::kTouchUp, {"id", "position"}},
+      {"touch_up", ScriptedAction::kTouchUp, {"id", "position", "target"}},
       {"pointer_move", ScriptedAction::kPointerMove, {"position"}},
-      {"click", ScriptedAction::kClick, {"position", "ctrl"}},
+      {"click", ScriptedAction::kClick, {"position", "target", "ctrl"}},
+      {"mouse_down", ScriptedAction::kMouseDown, {"position", "ctrl"}},
+      {"mouse_up", ScriptedAction::kMouseUp, {"position"}},
       {"key_down", ScriptedAction::kKeyDown, {"key"}},
       {"key_up", ScriptedAction::kKeyUp, {"key"}},
       {"wheel", ScriptedAction::kWheel, {"amount"}},
@@ -115,11 +117,15 @@ bool InputScriptParser::ParseEvent(const Json& value, const std::string& path,
         return Fail(Child(path, "id"), "expected a whole number, 0 or above");
       }
       event.finger = id->get<std::int64_t>();
-      return ReadPosition(value, path, "position", event.position);
+      return ReadPlace(value, path, event);
     }
     case ScriptedAction::kPointerMove:
-    case ScriptedAction::kClick:
+    case ScriptedAction::kMouseDown:
+    case ScriptedAction::kMouseUp:
       if (!ReadPosition(value, path, "position", event.position)) return false;
+      break;
+    case ScriptedAction::kClick:
+      if (!ReadPlace(value, path, event)) return false;
       break;
     case ScriptedAction::kKeyDown:
     case ScriptedAction::kKeyUp: {
@@ -178,6 +184,20 @@ bool InputScriptParser::ReadTime(const Json& object, const std::string& path, co
     return Fail(Child(path, key), "expected seconds, 0 or above");
   }
   out = value->get<double>();
+  return true;
+}
+
+bool InputScriptParser::ReadPlace(const Json& object, const std::string& path,
+                                  ScriptedEvent& event) {
+  if (!object.contains("target")) return ReadPosition(object, path, "position", event.position);
+  if (object.contains("position")) {
+    return Fail(Child(path, "target"), "give a position or a target, not both");
+  }
+  const Json& target = object["target"];
+  if (!target.is_string() || target.get_ref<const std::string&>().empty()) {
+    return Fail(Child(path, "target"), "expected an element's scene path");
+  }
+  event.target = target.get<std::string>();
   return true;
 }
 

@@ -29,6 +29,8 @@ class InputScriptParser {
   const Json* Field(const Json& object, const std::string& path, const char* key);
   bool ReadTime(const Json& object, const std::string& path, const char* key, double& out);
   bool ReadPosition(const Json& object, const std::string& path, const char* key, glm::vec2& out);
+  // "position" or "target", exactly one.
+  bool ReadPlace(const Json& object, const std::string& path, ScriptedEvent& event);
 
   std::string error_;
 };

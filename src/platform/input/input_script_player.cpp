@@ -1,5 +1,7 @@
 #include "platform/input/input_script_player.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace fl {
@@ -16,17 +18,31 @@ InputScriptPlayer::InputScriptPlayer(InputScript script, glm::vec2 screen_size)
                    [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.time < b.time; });
 }
 
-void InputScriptPlayer::Feed(double now, InputState& input) {
+void InputScriptPlayer::Feed(double now, InputState& input, const TargetLocator& locate) {
   while (next_ < events_.size() && events_[next_].time <= now + kTimeSlack) {
-    Start(events_[next_], input);
+    const std::optional<glm::vec2> position = Place(events_[next_], locate);
+    if (!position) {
+      next_ = events_.size();
+      drags_.clear();
+      return;
+    }
+    Start(events_[next_], *position, input);
     if (events_[next_].action == ScriptedAction::kDrag) drags_.push_back(events_[next_]);
     ++next_;
   }
   std::erase_if(drags_, [&](const ScriptedEvent& drag) { return MoveDrag(drag, now, input); });
 }
 
-void InputScriptPlayer::Start(const ScriptedEvent& event, InputState& input) {
-  const glm::vec2 position = Pixels(event.position);
+std::optional<glm::vec2> InputScriptPlayer::Place(const ScriptedEvent& event,
+                                                  const TargetLocator& locate) {
+  if (event.target.empty()) return Pixels(event.position);
+  std::string why = "nothing on screen can be tapped";
+  std::optional<glm::vec2> place = locate ? locate(event.target, why) : std::nullopt;
+  if (!place) error_ = fmt::format("at {:.3f} s, target \"{}\": {}", event.time, event.target, why);
+  return place;
+}
+
+void InputScriptPlayer::Start(const ScriptedEvent& event, glm::vec2 position, InputState& input) {
   switch (event.action) {
     case ScriptedAction::kTouchDown:
       input.OnFingerDown(event.finger.value_or(0), position);
@@ -43,6 +59,12 @@ void InputScriptPlayer::Start(const ScriptedEvent& event, InputState& input) {
     case ScriptedAction::kClick:
       input.OnMouseMove(position);
       input.OnMouseDown(position, event.ctrl);
+      input.OnMouseUp(position);
+      break;
+    case ScriptedAction::kMouseDown:
+      input.OnMouseDown(position, event.ctrl);
+      break;
+    case ScriptedAction::kMouseUp:
       input.OnMouseUp(position);
       break;
     case ScriptedAction::kKeyDown:

@@ -21,12 +21,15 @@ std::string InputService::PlayScriptFile(const std::filesystem::path& file) {
 void InputService::ReadInput() {
   const float delta = world_.clock().unscaled_delta;
   state_.BeginFrame(delta);
+  state_.SetRecordingTime(recorded_time_);
   if (pump_) pump_(state_);
   for (Playing& s : scripts_) {
-    s.player.Feed(s.time, state_);
+    s.player.Feed(s.time, state_, locate_);
+    if (script_error_.empty()) script_error_ = s.player.error();
     s.time += delta;
   }
   std::erase_if(scripts_, [](const Playing& s) { return s.player.finished(); });
+  recorded_time_ += delta;
 }
 
 }  // namespace fl

@@ -35,6 +35,15 @@ class InputService final : public WorldService {
   // The `--input FILE` form: "" on success, else the parser's error naming the file.
   std::string PlayScriptFile(const std::filesystem::path& file);
   bool script_finished() const { return scripts_.empty(); }
+  // The first script that stopped on a target it could not find says why; "" while none has.
+  const std::string& script_error() const { return script_error_; }
+  // How scripts find an element they name; the interface toolkit sets it.
+  // From the next frame on, every event fed (by the window or a script) is kept in recording(),
+  // timed so that PlayScript(recording()) from the same first frame feeds the same frames.
+  void StartRecording() { state_.RecordInto(&recording_); }
+  const InputScript& recording() const { return recording_; }
+
+  void SetTargetLocator(InputScriptPlayer::TargetLocator locate) { locate_ = std::move(locate); }
 
   // Whether an interface element that blocks touches lies under a screen point; the
   // interface toolkit sets the query, none means nothing blocks.
@@ -53,6 +62,10 @@ class InputService final : public WorldService {
   };
   std::vector<Playing> scripts_;
   std::function<bool(Vec2)> blocked_;
+  InputScriptPlayer::TargetLocator locate_;
+  std::string script_error_;
+  InputScript recording_;
+  double recorded_time_ = 0.0;  // seconds since recording started; runs like a script's time
 };
 
 }  // namespace fl

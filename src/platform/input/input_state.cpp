@@ -56,6 +56,11 @@ void InputState::BeginFrame(float dt) {
 }
 
 void InputState::OnMouseMove(glm::vec2 position) {
+  if (recording_) recording_->PointerMove(recording_time_, position);
+  MoveMouse(position);
+}
+
+void InputState::MoveMouse(glm::vec2 position) {
   if (ctrl_pinch_) {
     MoveTouch(kCtrlPinchFingers[0], position);
     MoveTouch(kCtrlPinchFingers[1], 2.0f * ctrl_pinch_anchor_ - position);
@@ -66,6 +71,7 @@ void InputState::OnMouseMove(glm::vec2 position) {
 }
 
 void InputState::OnMouseDown(glm::vec2 position, bool ctrl_held) {
+  if (recording_) recording_->MouseDown(recording_time_, position, ctrl_held);
   if (mouse_down_) return;
   mouse_down_ = true;
   MovePointer(position);
@@ -80,8 +86,9 @@ void InputState::OnMouseDown(glm::vec2 position, bool ctrl_held) {
 }
 
 void InputState::OnMouseUp(glm::vec2 position) {
+  if (recording_) recording_->MouseUp(recording_time_, position);
   if (!mouse_down_) return;
-  OnMouseMove(position);
+  MoveMouse(position);
   if (ctrl_pinch_) {
     EndTouch(kCtrlPinchFingers[0], position, TouchPhase::kEnded);
     EndTouch(kCtrlPinchFingers[1], 2.0f * ctrl_pinch_anchor_ - position, TouchPhase::kEnded);
@@ -93,21 +100,25 @@ void InputState::OnMouseUp(glm::vec2 position) {
 }
 
 void InputState::OnMouseWheel(float notches) {
+  if (recording_) recording_->Wheel(recording_time_, notches);
   wheel_ += notches;
   // Pinch fingers would make a third finger beside a held button: the wheel then only scrolls.
   if (!mouse_down_) SpreadWheelPinch(notches);
 }
 
 void InputState::OnFingerDown(std::int64_t id, glm::vec2 position) {
+  if (recording_) recording_->TouchDown(recording_time_, id, position);
   AddTouch(id, position);
 }
 
 void InputState::OnFingerMove(std::int64_t id, glm::vec2 position) {
+  if (recording_) recording_->TouchMove(recording_time_, id, position);
   MoveTouch(id, position);
   if (id == primary_) MovePointer(position);
 }
 
 void InputState::OnFingerUp(std::int64_t id, glm::vec2 position) {
+  if (recording_) recording_->TouchUp(recording_time_, id, position);
   if (id == primary_) MovePointer(position);
   EndTouch(id, position, TouchPhase::kEnded);
 }
@@ -122,6 +133,7 @@ void InputState::CancelTouches() {
 }
 
 void InputState::OnKeyDown(std::string_view key) {
+  if (recording_) recording_->KeyDown(recording_time_, std::string(key));
   std::string name = KeyName(key);
   if (keys_held_.contains(name)) return;  // key repeat
   keys_pressed_.insert(name);
@@ -129,6 +141,7 @@ void InputState::OnKeyDown(std::string_view key) {
 }
 
 void InputState::OnKeyUp(std::string_view key) {
+  if (recording_) recording_->KeyUp(recording_time_, std::string(key));
   const std::string name = KeyName(key);
   if (keys_held_.erase(name) > 0) keys_released_.insert(name);
 }

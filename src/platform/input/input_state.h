@@ -11,6 +11,7 @@
 // the pointer that spread (wheel up) or close (wheel down) during the frames it turns, so a pinch
 // reads the same from a mouse as from a touch screen.
 
+#include "platform/input/input_script.h"
 #include "platform/input/touch.h"
 
 #include <glm/glm.hpp>
@@ -51,6 +52,11 @@ class InputState {
   void OnKeyDown(std::string_view key);
   void OnKeyUp(std::string_view key);
 
+  // While `into` is set, every event fed from now on is appended to it at `time` seconds (the
+  // caller moves the time on each frame), so the run can be played again as a script.
+  void RecordInto(InputScript* into) { recording_ = into; }
+  void SetRecordingTime(double time) { recording_time_ = time; }
+
   // Off: while a finger is down, other fingers are ignored until they lift.
   void SetMultiTouch(bool enabled);
   bool multi_touch() const { return multi_touch_; }
@@ -83,8 +89,12 @@ class InputState {
   bool Counted(std::int64_t id) const;
   bool HasLiveTouch() const;
   void MovePointer(glm::vec2 position);
+  void MoveMouse(glm::vec2 position);
   void SpreadWheelPinch(float notches);
   float KeyAxisTarget(int axis) const;
+
+  InputScript* recording_ = nullptr;
+  double recording_time_ = 0.0;
 
   std::vector<Touch> touches_;
   std::set<std::int64_t> ignored_fingers_;

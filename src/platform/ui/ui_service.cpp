@@ -1,5 +1,9 @@
 #include "platform/ui/ui_service.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "platform/core/screen.h"
 #include "platform/input/input_service.h"
 #include "platform/scene_render/render_service.h"
@@ -9,6 +13,8 @@ namespace fl {
 UiService::UiService(World& world) : world_(world) {
   world_.Service<InputService>().SetPointerBlockedQuery(
       [this](Vec2 point) { return BlocksPointer(point); });
+  world_.Service<InputService>().SetTargetLocator(
+      [this](const std::string& target, std::string& error) { return Locate(target, error); });
   JoinRenderService();
 }
 
@@ -42,6 +48,48 @@ const UiTree& UiService::Layout() {
 
 bool UiService::BlocksPointer(Vec2 point) {
   return Layout().Hit(point) != nullptr;
+}
+
+namespace {
+
+// The whole path, or its tail below some root: "MainMenu/Play" names "Menus/MainMenu/Play".
+bool PathNames(const std::string& path, const std::string& target) {
+  if (path == target) return true;
+  return path.size() > target.size() && path.ends_with(target) &&
+         path[path.size() - target.size() - 1] == '/';
+}
+
+bool AnyNamed(const SceneObject& object, const std::string& target) {
+  if (PathNames(object.Path(), target)) return true;
+  for (const SceneObject* child : object.children()) {
+    if (AnyNamed(*child, target)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<Vec2> UiService::Locate(const std::string& target, std::string& error) {
+  const UiElement* found = nullptr;
+  for (const UiElement& e : Layout().elements()) {
+    if (!e.rect || &e.rect->object() != e.object || !PathNames(e.object->Path(), target)) {
+      continue;
+    }
+    if (found) {
+      error = fmt::format("names both {} and {}", found->object->Path(), e.object->Path());
+      return std::nullopt;
+    }
+    found = &e;
+  }
+  if (!found) {
+    const auto& roots = world_.roots();
+    const bool exists = std::any_of(roots.begin(), roots.end(),
+                                    [&](const SceneObject* r) { return AnyNamed(*r, target); });
+    error = exists ? "is not active on screen" : "no interface element has this path";
+    return std::nullopt;
+  }
+  const ScreenRect& r = found->rect->rect();
+  return r.position + r.size * 0.5f;
 }
 
 void UiService::AppendUiQuads(Frame& frame) {

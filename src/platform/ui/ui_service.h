@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/core/world.h"
 #include "platform/render/frame.h"
@@ -34,6 +35,9 @@ class UiService : public WorldService {
   // Some interface element under this screen point takes the pointer, so a tap there must
   // not reach the scene's colliders.
   bool BlocksPointer(Vec2 point);
+  // The centre of the active element an input script names (see input_script.h); empty, with
+  // `error` saying why, when none or more than one matches.
+  std::optional<Vec2> Locate(const std::string& target, std::string& error);
   // The interface's quads, in drawing order, and the glyph atlas they use.
   void AppendUiQuads(Frame& frame);
   // The label as it would be drawn now; null when it is not on an active canvas.
