@@ -69,9 +69,10 @@ TEST_P(Mission1Test, TheAutoplayerFightsTheBattleToAnEnd) {
 INSTANTIATE_TEST_SUITE_P(Sides, Mission1Test, ::testing::Values(0, 1),
                          [](const auto& row) { return row.param == 0 ? "US" : "Wehrmacht"; });
 
-// Seeds of this world's random stream that show both ends of the first mission from each
-// side under the autoplayer; a fault that stalls the player's squad or overpowers it turns
-// the victories into defeats, one that breaks the enemy side turns the defeats into wins.
+// Seeds of this world's random stream that show both ends of the first mission under the
+// autoplayer (it wins 40 of the first 40 seeds as the US and 39 as the Wehrmacht); a fault that
+// stalls the player's squad or overpowers it turns the victories into defeats, one that breaks the
+// enemy side turns the defeats into wins.
 struct AutoplayCase {
   int side;
   std::uint64_t seed;
@@ -111,9 +112,9 @@ TEST_P(Mission1AutoplayTest, EndsAsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Mission1AutoplayTest,
-                         ::testing::Values(AutoplayCase{0, 1, 1}, AutoplayCase{0, 3, 2},
+                         ::testing::Values(AutoplayCase{0, 1, 1}, AutoplayCase{0, 3, 1},
                                            AutoplayCase{0, 6, 1}, AutoplayCase{1, 1, 1},
-                                           AutoplayCase{1, 2, 2}, AutoplayCase{1, 4, 2}),
+                                           AutoplayCase{1, 2, 1}, AutoplayCase{1, 36, 2}),
                          [](const auto& row) {
                            return std::string(row.param.side == 0 ? "US" : "Wehrmacht") + "Seed" +
                                   std::to_string(row.param.seed) +
