@@ -30,6 +30,7 @@ int SlotField(bool us, int slot) {
 void ButtonIngameFunc::BecameActive() {
   myimage = object().Get<fl::UiImage>();
   fl::AssetRef picture = emptybutton;
+  shownPrice_ = 0;
   const fl::AssetRef* us_pictures[kKinds] = {&USsold1img, &USsold2img, &USsold3img, &USsold4img,
                                              &USsold5img, &USsold6img, &USsold7img, &USsold8img};
   const fl::AssetRef* ger_pictures[kKinds] = {&GERsold1img, &GERsold2img, &GERsold3img,
@@ -44,7 +45,8 @@ void ButtonIngameFunc::BecameActive() {
     const int kind = SlotField(us, IamButton);
     if (kind < 1 || kind > kKinds) continue;
     picture = *(us ? us_pictures : ger_pictures)[kind - 1];
-    if (costtext) costtext->text = std::to_string((us ? us_prices : ger_prices)[kind - 1]);
+    shownPrice_ = (us ? us_prices : ger_prices)[kind - 1];
+    if (costtext) costtext->text = std::to_string(shownPrice_);
   }
   if (myimage) myimage->picture = picture;
   if (Same(picture, emptybutton)) object().SetActive(false);

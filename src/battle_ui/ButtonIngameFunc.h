@@ -25,6 +25,9 @@ class ButtonIngameFunc : public fl::Behaviour {
 
   void BecameActive() override;
 
+  // The price the button shows; 0 while its slot is empty.
+  int ShownPrice() const { return shownPrice_; }
+
   static void Register(fl::TypeTable& table);
 
  private:
@@ -33,4 +36,5 @@ class ButtonIngameFunc : public fl::Behaviour {
       uscost7 = 250, uscost8 = 600;
   int gercost1 = 35, gercost2 = 70, gercost3 = 80, gercost4 = 130, gercost5 = 150, gercost6 = 100,
       gercost7 = 300, gercost8 = 500;
+  int shownPrice_ = 0;
 };

@@ -1,8 +1,10 @@
 #include "battle_ui/register_battle_ui.h"
 
+#include "battle_ui/BattleKeys.h"
 #include "battle_ui/ButtonIngameFunc.h"
 #include "battle_ui/CamDragScript.h"
 #include "battle_ui/CamPosition.h"
+#include "battle_ui/DeployCardRow.h"
 #include "battle_ui/JumpToMousePosition.h"
 #include "battle_ui/StartLevelText.h"
 #include "battle_ui/TutorialManage.h"
@@ -12,6 +14,8 @@
 
 void RegisterBattleUiTypes(fl::TypeTable& table) {
   ButtonIngameFunc::Register(table);
+  DeployCardRow::Register(table);
+  BattleKeys::Register(table);
   StartLevelText::Register(table);
   fadeinscript::Register(table);
   TutorialManage::Register(table);

@@ -20,10 +20,11 @@
 namespace battle_ui_test {
 namespace {
 
-// Screen points at 1920 × 1080: the middle of each scroll zone and deployment button 1.
+// Screen points at 1920 × 1080: the middle of each scroll zone and of deployment card 1, the
+// first of three centred cards.
 constexpr fl::Vec2 kLeftZone{85.0f, 550.0f};
 constexpr fl::Vec2 kRightZone{1835.0f, 550.0f};
-constexpr fl::Vec2 kDeployButton1{588.0f, 100.0f};
+constexpr fl::Vec2 kDeployButton1{788.0f, 100.0f};
 
 class TutorialPlaythroughTest : public ::testing::Test {
  protected:

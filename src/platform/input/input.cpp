@@ -32,6 +32,9 @@ int Input::TouchCount() {
 bool Input::KeyDown(std::string_view key) {
   return State().KeyPressed(key);
 }
+bool Input::AnyKeyDown() {
+  return State().AnyKeyPressed();
+}
 bool Input::KeyHeld(std::string_view key) {
   return State().KeyHeld(key);
 }

@@ -23,6 +23,7 @@ class Input {
 
   // Key names as in input_state.h, any case; the back button reads as "Escape".
   static bool KeyDown(std::string_view key);  // went down this frame
+  static bool AnyKeyDown();
   static bool KeyHeld(std::string_view key);
   static bool KeyUp(std::string_view key);  // went up this frame
 

@@ -73,6 +73,7 @@ class InputState {
   bool PointerHeld() const { return primary_.has_value(); }
 
   bool KeyPressed(std::string_view key) const;  // went down this frame
+  bool AnyKeyPressed() const { return !keys_pressed_.empty(); }
   bool KeyHeld(std::string_view key) const;
   bool KeyReleased(std::string_view key) const;  // went up this frame
 
