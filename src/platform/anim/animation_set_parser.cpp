@@ -43,13 +43,18 @@ std::optional<AnimationSet> AnimationSetParser::Parse(const Json& root) {
   if (root.contains("controllers")) {
     const Json& controllers = root["controllers"];
     if (!ExpectObject(controllers, "controllers", {})) return std::nullopt;
-    for (const auto& [name, value] : controllers.items()) {
-      ControllerDefinition controller;
-      controller.name = name;
-      if (!ParseController(value, Child("controllers", name), set, controller)) {
-        return std::nullopt;
+    // Variants copy a plain controller, so every plain one is read first.
+    for (const bool variants : {false, true}) {
+      for (const auto& [name, value] : controllers.items()) {
+        if ((value.is_object() && value.contains("like")) != variants) continue;
+        ControllerDefinition controller;
+        controller.name = name;
+        const std::string path = Child("controllers", name);
+        const bool parsed = variants ? ParseVariant(value, path, controllers, set, controller)
+                                     : ParseController(value, path, set, controller);
+        if (!parsed) return std::nullopt;
+        set.controllers[name] = std::move(controller);
       }
-      set.controllers[name] = std::move(controller);
     }
   }
   return set;
@@ -214,6 +219,49 @@ bool AnimationSetParser::ParseController(const Json& value, const std::string& p
   for (std::size_t i = 0; i < layers.size(); ++i) {
     LayerDefinition& layer = controller.layers.emplace_back();
     if (!ParseLayer(layers[i], Item(layers_path, i), set, controller, layer)) return false;
+  }
+  return true;
+}
+
+bool AnimationSetParser::ParseVariant(const Json& value, const std::string& path,
+                                      const Json& controllers, const AnimationSet& set,
+                                      ControllerDefinition& controller) {
+  if (!ExpectObject(value, path, {"like", "clips"})) return false;
+  std::string base_name;
+  if (!ReadString(value["like"], Child(path, "like"), base_name)) return false;
+  const auto base = set.controllers.find(base_name);
+  const bool base_is_variant = controllers.contains(base_name) &&
+                               controllers[base_name].is_object() &&
+                               controllers[base_name].contains("like");
+  if (base == set.controllers.end() || base_is_variant) {
+    return Fail(Child(path, "like"),
+                fmt::format("no plain controller named \"{}\" (a variant copies one that is not "
+                            "itself a variant)",
+                            base_name));
+  }
+  const std::string name = controller.name;
+  controller = base->second;
+  controller.name = name;
+  if (!value.contains("clips")) return true;
+  const std::string clips_path = Child(path, "clips");
+  if (!ExpectObject(value["clips"], clips_path, {})) return false;
+  for (const auto& [played, replacement] : value["clips"].items()) {
+    const std::string clip_path = Child(clips_path, played);
+    std::string clip;
+    if (!ReadString(replacement, clip_path, clip)) return false;
+    if (!set.clips.contains(clip))
+      return Fail(clip_path, fmt::format("no clip named \"{}\"", clip));
+    bool replaced = false;
+    for (LayerDefinition& layer : controller.layers) {
+      for (StateDefinition& state : layer.states) {
+        if (state.clip != played) continue;
+        state.clip = clip;
+        replaced = true;
+      }
+    }
+    if (!replaced) {
+      return Fail(clip_path, fmt::format("\"{}\" plays no clip named \"{}\"", base_name, played));
+    }
   }
   return true;
 }

@@ -29,6 +29,10 @@
 //           "blend": 0.25                  // crossfade seconds
 //         }]
 //       }]
+//     },
+//     "<variant>": {                         // the same controller playing other clips
+//       "like": "<controller>",              // a plain controller of this file
+//       "clips": {"<clip it plays>": "<clip to play instead>"}
 //     }
 //   }
 // }
@@ -74,6 +78,8 @@ class AnimationSetParser {
   bool ParseEvents(const Json& value, const std::string& path, AnimationClip& clip);
   bool ParseController(const Json& value, const std::string& path, const AnimationSet& set,
                        ControllerDefinition& controller);
+  bool ParseVariant(const Json& value, const std::string& path, const Json& controllers,
+                    const AnimationSet& set, ControllerDefinition& controller);
   bool ParseParameter(const Json& value, const std::string& path, ParameterDefinition& parameter);
   bool ParseLayer(const Json& value, const std::string& path, const AnimationSet& set,
                   const ControllerDefinition& controller, LayerDefinition& layer);

@@ -25,6 +25,8 @@ Kit KitOf(Side side) {
 
 constexpr float kHipHeight = 0.95f;
 constexpr float kHeadCenter = 0.15f;  // above the neck pivot
+constexpr float kUpperArm = 0.3f;     // shoulder to elbow
+constexpr float kForearm = 0.28f;     // elbow to the middle of the hand
 
 // ---- weapons: grip at the origin, muzzle along +z ----
 
@@ -225,12 +227,12 @@ Mesh Torso(InfantryKind kind, const Kit& kit) {
   return b.Take();
 }
 
-Mesh Arm(InfantryKind kind, const Kit& kit, float outward) {
+// Upper arm from the shoulder to the elbow; the forearm is a part of its own so poses can bend
+// the elbow and bring both hands to the weapon.
+Mesh UpperArm(InfantryKind kind, const Kit& kit, float outward) {
   MeshBuilder b;
   b.Sphere({0.0f, 0.0f, 0.0f}, glm::vec3(0.075f), 6, 4, kit.tunic);
-  b.Cylinder({0.0f, 0.02f, 0.0f}, {0.0f, -0.3f, 0.0f}, 0.066f, 6, kit.tunic);
-  b.Cylinder({0.0f, -0.3f, 0.0f}, {0.0f, -0.54f, 0.0f}, 0.058f, 6, kit.tunic);
-  b.Sphere({0.0f, -0.58f, 0.0f}, glm::vec3(0.05f), 6, 4, palette::kSkin);
+  b.Cylinder({0.0f, 0.02f, 0.0f}, {0.0f, -kUpperArm, 0.0f}, 0.066f, 6, kit.tunic);
   const glm::vec3 side(outward, 0.0f, 0.0f);
   if (kind == InfantryKind::kMedic) {
     b.Cylinder({0.0f, -0.09f, 0.0f}, {0.0f, -0.19f, 0.0f}, 0.072f, 8, palette::kWhite);
@@ -242,6 +244,14 @@ Mesh Arm(InfantryKind kind, const Kit& kit, float outward) {
             {0.01f, 0.018f, 0.09f}, palette::kBrass);
     }
   }
+  return b.Take();
+}
+
+Mesh Forearm(const Kit& kit) {
+  MeshBuilder b;
+  b.Sphere({0.0f, 0.0f, 0.0f}, glm::vec3(0.062f), 6, 4, kit.tunic);
+  b.Cylinder({0.0f, 0.0f, 0.0f}, {0.0f, -0.24f, 0.0f}, 0.058f, 6, kit.tunic);
+  b.Sphere({0.0f, -kForearm, 0.0f}, glm::vec3(0.05f), 6, 4, palette::kSkin);
   return b.Take();
 }
 
@@ -261,11 +271,14 @@ Model BuildInfantry(Side side, InfantryKind kind) {
   const int hips = AddPart(model, "Hips", -1, {0.0f, kHipHeight, 0.0f}, Hips(kind, kit));
   const int torso = AddPart(model, "Torso", hips, {0.0f, 0.09f, 0.0f}, Torso(kind, kit));
   AddPart(model, "Head", torso, {0.0f, 0.49f, 0.0f}, Head(side, kind, kit));
-  AddPart(model, "ArmL", torso, {-0.255f, 0.43f, 0.0f}, Arm(kind, kit, -1.0f));
-  const int armR = AddPart(model, "ArmR", torso, {0.255f, 0.43f, 0.0f}, Arm(kind, kit, 1.0f));
+  const int armL =
+      AddPart(model, "ArmL", torso, {-0.255f, 0.43f, 0.0f}, UpperArm(kind, kit, -1.0f));
+  const int armR = AddPart(model, "ArmR", torso, {0.255f, 0.43f, 0.0f}, UpperArm(kind, kit, 1.0f));
+  AddPart(model, "ForearmL", armL, {0.0f, -kUpperArm, 0.0f}, Forearm(kit));
+  const int forearmR = AddPart(model, "ForearmR", armR, {0.0f, -kUpperArm, 0.0f}, Forearm(kit));
   AddPart(model, "LegL", hips, {-0.095f, -0.05f, 0.0f}, Leg(kit));
   AddPart(model, "LegR", hips, {0.095f, -0.05f, 0.0f}, Leg(kit));
-  AddPart(model, "Weapon", armR, {0.0f, -0.58f, 0.03f}, WeaponFor(side, kind));
+  AddPart(model, "Weapon", forearmR, {0.0f, -kForearm, 0.03f}, WeaponFor(side, kind));
   return model;
 }
 

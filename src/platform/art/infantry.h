@@ -1,7 +1,8 @@
 #pragma once
 // Soldiers of both sides. Parts: "Hips" (root, at hip height), "Torso", "Head", "ArmL",
-// "ArmR", "LegL", "LegR", and "Weapon" (child of ArmR). Arms pivot at the shoulder and hang
-// along -y, legs pivot at the hip joint; the weapon's grip is its origin and its muzzle points
+// "ArmR" (upper arms), "ForearmL", "ForearmR", "LegL", "LegR", and "Weapon" (child of
+// ForearmR, in the hand). Arms pivot at the shoulder and hang along -y, forearms pivot at the
+// elbow 0.3 below it and bend toward +z with a turn about -x, legs pivot at the hip joint; the weapon's grip is its origin and its muzzle points
 // along its +z. The soldier faces +z with the feet at y = 0 and stands about 1.8 tall.
 
 #include "platform/art/mesh.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace fl {
 namespace {
@@ -51,12 +52,55 @@ TEST(AnimationSetParserTest, ErrorsNameTheFieldPath) {
        "when[0]: a trigger takes no equals"},
       {R"({"controllers": {"c": {"layers": [{"states": {"s": {"speed": -1}}}]}}})",
        "controllers.c.layers[0].states.s.speed: must not be negative"},
+      {R"({"controllers": {"v": {"like": "gone"}}})",
+       "controllers.v.like: no plain controller named \"gone\""},
+      {R"({"controllers": {"c": {"layers": [{"states": {"s": {}}}]}, "v": {"like": "c"},
+          "w": {"like": "v"}}})",
+       "controllers.w.like: no plain controller named \"v\""},
+      {R"({"controllers": {"c": {"layers": [{"states": {"s": {}}}]},
+          "v": {"like": "c", "layers": []}}})",
+       "controllers.v.layers: unknown field"},
+      {R"({"clips": {"a": {"length": 1}}, "controllers": {"c": {"layers": [{"states":
+          {"s": {"clip": "a"}}}]}, "v": {"like": "c", "clips": {"a": "gone"}}}})",
+       "controllers.v.clips.a: no clip named \"gone\""},
+      {R"({"clips": {"a": {"length": 1}, "b": {"length": 1}}, "controllers": {"c": {"layers":
+          [{"states": {"s": {"clip": "a"}}}]}, "v": {"like": "c", "clips": {"b": "a"}}}})",
+       "controllers.v.clips.b: \"c\" plays no clip named \"b\""},
   };
   for (const Case& c : cases) {
     AnimationSetParser parser;
     EXPECT_FALSE(parser.Parse(nlohmann::json::parse(c.json))) << c.json;
     EXPECT_NE(parser.error().find(c.expected), std::string::npos)
         << "got: " << parser.error() << "\nwanted: " << c.expected;
+  }
+}
+
+TEST(AnimationSetParserTest, VariantPlaysItsOwnClipsAndKeepsTheRest) {
+  // The base plays clip "low" in two layers; the variant swaps it for "high" in both.
+  const auto set = AnimationSetParser().Parse(nlohmann::json::parse(R"({
+    "clips": {"low": {"length": 1, "parts": {"P": {"position": [[0, [0, 1, 0]]]}}},
+              "high": {"length": 1, "parts": {"P": {"position": [[0, [0, 2, 0]]]}}}},
+    "controllers": {
+      "alpha": {"like": "base", "clips": {"low": "high"}},
+      "base": {"parameters": {"go": {"type": "bool"}},
+               "layers": [{"states": {"idle": {}, "run": {"clip": "low"}},
+                           "transitions": [{"from": "idle", "to": "run",
+                                            "when": [{"parameter": "go", "equals": true}]}]},
+                          {"states": {"lean": {"clip": "low", "speed": 2}}}]}}})"));
+  ASSERT_TRUE(set);
+  const auto shared = std::make_shared<const AnimationSet>(*set);
+  const ControllerDefinition& variant = set->controllers.at("alpha");
+  EXPECT_EQ(variant.name, "alpha");
+  EXPECT_EQ(variant.layers[0].states[1].clip, "high");
+  EXPECT_EQ(variant.layers[1].states[0].clip, "high");
+  EXPECT_EQ(variant.layers[1].states[0].speed, 2.0f);
+  EXPECT_EQ(set->controllers.at("base").layers[0].states[1].clip, "low");
+  for (const auto& [name, height] : {std::pair{"base", 1.0f}, std::pair{"alpha", 2.0f}}) {
+    Animator animator = Animator::Create(shared, name).value();
+    ASSERT_TRUE(animator.SetBool("go", true)) << name;
+    animator.Advance(0.1f);
+    EXPECT_EQ(animator.CurrentState(0), "run") << name;
+    EXPECT_FLOAT_EQ(animator.pose().at("P").position.y, height) << name;
   }
 }
 
@@ -89,15 +133,17 @@ TEST(AnimationDataTest, SoldierReachesEachDeathAndPlaysTheHitOnLayerOne) {
   const auto set = LoadData("soldier.json");
   const char* deaths[] = {"death_fall_back", "death_fall_forward", "death_spin",
                           "death_kneel_collapse"};
-  for (int index = 1; index <= 4; ++index) {
-    Animator soldier = Animator::Create(set, "soldier").value();
-    soldier.SetBool("shooting", true);
-    soldier.Advance(0.5f);
-    EXPECT_EQ(soldier.CurrentState(0), "shoot");
-    soldier.SetInt("deathindex", index);
-    soldier.SetBool("dead", true);
-    soldier.Advance(0.1f);
-    EXPECT_EQ(soldier.CurrentState(0), deaths[index - 1]);
+  for (const auto& [name, unused] : set->controllers) {
+    for (int index = 1; index <= 4; ++index) {
+      Animator soldier = Animator::Create(set, name).value();
+      soldier.SetBool("shooting", true);
+      soldier.Advance(0.5f);
+      EXPECT_EQ(soldier.CurrentState(0), "shoot") << name;
+      soldier.SetInt("deathindex", index);
+      soldier.SetBool("dead", true);
+      soldier.Advance(0.1f);
+      EXPECT_EQ(soldier.CurrentState(0), deaths[index - 1]) << name;
+    }
   }
   Animator soldier = Animator::Create(set, "soldier").value();
   ASSERT_TRUE(soldier.Play("infantry_take_damage", 1));

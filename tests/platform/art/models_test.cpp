@@ -75,14 +75,17 @@ TEST(ModelCatalog, UnitAndSurvivalKindsCoverTheGameNumbers) {
 }
 
 TEST(Infantry, EveryKindHasTheAnimatedPartsAndStandsSoldierHigh) {
-  const char* kParts[] = {"Hips", "Torso", "Head", "ArmL", "ArmR", "LegL", "LegR", "Weapon"};
+  const char* kParts[] = {"Hips",     "Torso",    "Head", "ArmL", "ArmR",
+                          "ForearmL", "ForearmR", "LegL", "LegR", "Weapon"};
   for (Side side : {Side::kUs, Side::kGerman}) {
     for (int k = 0; k <= static_cast<int>(InfantryKind::kSergeant); ++k) {
       const Model model = BuildInfantry(side, static_cast<InfantryKind>(k));
       const std::string label = std::to_string(static_cast<int>(side)) + "/" + std::to_string(k);
       for (const char* part : kParts) EXPECT_GE(FindPart(model, part), 0) << label << part;
       EXPECT_EQ(model.parts[0].name, "Hips") << label;
-      EXPECT_EQ(model.parts[FindPart(model, "Weapon")].parent, FindPart(model, "ArmR")) << label;
+      EXPECT_EQ(model.parts[FindPart(model, "Weapon")].parent, FindPart(model, "ForearmR"))
+          << label;
+      EXPECT_EQ(model.parts[FindPart(model, "ForearmR")].parent, FindPart(model, "ArmR")) << label;
       const Bounds bounds = ModelBounds(model);
       EXPECT_GE(bounds.Size().y, 1.6f) << label;
       EXPECT_LE(bounds.Size().y, 2.0f) << label;
