@@ -171,17 +171,18 @@ void levelcontrol::GoToMainMenuFromFractionMenu() {
 }
 
 // The side is not saved here: the next save of the state carries it.
+// The side is set before the list opens, so its buttons draw their locks for that side.
 void levelcontrol::FractionPlayUS() {
   CreateClickSound();
-  Switch(fractionmenu.get(), missionmenu.get());
   initscript::fraction = 0;
+  Switch(fractionmenu.get(), missionmenu.get());
   MoneyUpdate();
 }
 
 void levelcontrol::FractionPlayWehrmacht() {
   CreateClickSound();
-  Switch(fractionmenu.get(), missionmenu.get());
   initscript::fraction = 1;
+  Switch(fractionmenu.get(), missionmenu.get());
   MoneyUpdate();
 }
 

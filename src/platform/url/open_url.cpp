@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -75,7 +76,8 @@ bool IsPlainHttpsAddress(std::string_view address) {
   std::string_view authority = rest.substr(0, authority_end);
   if (const std::size_t colon = authority.find(':'); colon != std::string_view::npos) {
     const std::string_view port = authority.substr(colon + 1);
-    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != port.npos) {
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != port.npos ||
+        std::stoi(std::string(port)) > 65535) {
       return false;
     }
     authority = authority.substr(0, colon);

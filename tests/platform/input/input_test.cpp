@@ -1,5 +1,6 @@
 #include "platform/input/input_script_parser.h"
 #include "platform/input/input_script_player.h"
+#include "platform/input/input_script_writer.h"
 #include "platform/input/input_state.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,12 @@ TEST(InputScriptParserTest, ErrorsNameTheField) {
       {R"({"events": [{"time": 0, "type": "drag", "from": [0, 0], "to": [1, 1],
           "duration": 1, "id": 0, "ctrl": true}]})",
        "events[0].ctrl: only a mouse drag takes ctrl"},
+      {R"({"events": [{"time": 0, "type": "click", "target": "A/B", "position": [1, 2]}]})",
+       "events[0].target: give a position or a target, not both"},
+      {R"({"events": [{"time": 0, "type": "click", "target": ""}]})",
+       "events[0].target: expected an element's scene path"},
+      {R"({"events": [{"time": 0, "type": "pointer_move", "target": "A/B"}]})",
+       "events[0].target: not a field of a pointer_move event"},
   };
   for (const Case& c : cases) {
     InputScriptParser parser;
@@ -257,6 +264,66 @@ TEST(InputScriptParserTest, ErrorsNameTheField) {
   InputScriptParser parser;
   EXPECT_FALSE(parser.Load("no/such/script.json"));
   EXPECT_NE(parser.error().find("no/such/script.json"), std::string::npos);
+}
+
+// What a run fed is written so that it reads back as the same script.
+TEST(InputScriptWriterTest, ARecordingReadsBackAsTheSameEvents) {
+  InputScript recorded;
+  InputState input;
+  input.RecordInto(&recorded);
+  input.SetRecordingTime(0.1 + 0.2);  // a sum of frame times, not a round number
+  input.OnMouseMove({10.5f, 20.25f});
+  input.OnMouseDown({10.5f, 20.25f}, true);
+  input.OnMouseUp({11.0f, 21.0f});
+  input.OnFingerDown(3, {1.0f / 3.0f, 5.0f});
+  input.OnFingerMove(3, {2.0f, 5.0f});
+  input.OnFingerUp(3, {2.0f, 6.0f});
+  input.OnMouseWheel(-1.5f);
+  input.OnKeyDown("Escape");
+  input.OnKeyUp("Escape");
+  ASSERT_EQ(recorded.events.size(), 9u);
+
+  InputScriptParser parser;
+  const std::optional<InputScript> read = parser.Parse(InputScriptToJson(recorded));
+  ASSERT_TRUE(read) << parser.error();
+  ASSERT_EQ(read->events.size(), recorded.events.size());
+  for (std::size_t i = 0; i < read->events.size(); ++i) {
+    const ScriptedEvent& a = recorded.events[i];
+    const ScriptedEvent& b = read->events[i];
+    EXPECT_EQ(a.time, b.time) << i;
+    EXPECT_EQ(a.action, b.action) << i;
+    EXPECT_EQ(a.position, b.position) << i;
+    EXPECT_EQ(a.finger, b.finger) << i;
+    EXPECT_EQ(a.key, b.key) << i;
+    EXPECT_EQ(a.amount, b.amount) << i;
+    EXPECT_EQ(a.ctrl, b.ctrl) << i;
+  }
+}
+
+// A target is looked up when its event is due; one that cannot be found stops the script.
+TEST(InputScriptTest, TargetsAreTappedAtTheirCentreAndAMissingOneStopsTheScript) {
+  InputScript script;
+  script.ClickTarget(0.0, "Menu/Play").ClickTarget(0.1, "Menu/Gone").Click(0.2, {5.0f, 5.0f});
+  InputScriptPlayer player(std::move(script), glm::vec2(1000.0f, 500.0f));
+  const InputScriptPlayer::TargetLocator locate = [](const std::string& target,
+                                                     std::string& why) -> std::optional<glm::vec2> {
+    if (target == "Menu/Play") return glm::vec2(300.0f, 200.0f);
+    why = "no interface element has this path";
+    return std::nullopt;
+  };
+  InputState input;
+  input.BeginFrame(kDt);
+  player.Feed(0.0, input, locate);
+  EXPECT_TRUE(input.PointerReleased());
+  EXPECT_EQ(input.PointerPosition(), glm::vec2(300.0f, 200.0f));
+  input.BeginFrame(kDt);
+  player.Feed(0.1, input, locate);
+  EXPECT_TRUE(player.finished());
+  EXPECT_NE(player.error().find("\"Menu/Gone\": no interface element"), std::string::npos)
+      << player.error();
+  input.BeginFrame(kDt);
+  player.Feed(0.2, input, locate);
+  EXPECT_EQ(input.PointerPosition(), glm::vec2(300.0f, 200.0f));  // the rest never played
 }
 
 }  // namespace
