@@ -126,6 +126,27 @@ Image Disc() {
   return c.image();
 }
 
+// An empty troop slot: a sunken square with a plus, asking for a unit.
+Image SlotEmpty() {
+  PictureCanvas c(256, 256);
+  const Shape body = RoundedBox({0.5f, 0.5f}, {0.46f, 0.46f}, 0.07f);
+  c.Fill(body, glm::vec4(0.07f, 0.08f, 0.05f, 0.85f));
+  c.Fill(Outline(body, 0.008f), glm::vec4(kKhaki.r, kKhaki.g, kKhaki.b, 0.6f));
+  const Shape plus = Union(Capsule({0.5f, 0.34f}, {0.5f, 0.66f}, 0.035f),
+                           Capsule({0.34f, 0.5f}, {0.66f, 0.5f}, 0.035f));
+  c.Fill(plus, glm::vec4(kKhaki.r, kKhaki.g, kKhaki.b, 0.7f));
+  return c.image();
+}
+
+// The mark over a troop slot that the next tap empties.
+Image Cross() {
+  PictureCanvas c(128, 128);
+  const Shape cross = Union(Capsule({0.25f, 0.25f}, {0.75f, 0.75f}, 0.075f),
+                            Capsule({0.25f, 0.75f}, {0.75f, 0.25f}, 0.075f));
+  FillOutlined(c, cross, glm::vec4(0.92f, 0.22f, 0.16f, 1.0f), 0.035f);
+  return c.image();
+}
+
 }  // namespace
 
 std::vector<NamedPicture> InterfacePictures() {
@@ -139,6 +160,8 @@ std::vector<NamedPicture> InterfacePictures() {
   all.push_back({"lock", Lock()});
   all.push_back({"hand", Hand()});
   all.push_back({"disc", Disc()});
+  all.push_back({"slot_empty", SlotEmpty()});
+  all.push_back({"cross", Cross()});
   return all;
 }
 

@@ -1,3 +1,7 @@
 #include "effects/register_effects.h"
 
-void RegisterEffectsTypes([[maybe_unused]] fl::TypeTable& table) {}
+#include "effects/TextFadingScript.h"
+
+void RegisterEffectsTypes(fl::TypeTable& table) {
+  TextFadingScript::Register(table);
+}

@@ -1,5 +1,6 @@
 #include "menus/register_menus.h"
 
+#include "menus/BarracksMoneyText.h"
 #include "menus/BarracksTroopsInBattle.h"
 #include "menus/BarracksUnitDrop.h"
 #include "menus/BarracksUnlockUnits.h"
@@ -28,6 +29,7 @@ void RegisterMenusTypes(fl::TypeTable& table) {
   Barracksuniticons::Register(table);
   BarracksTroopsInBattle::Register(table);
   BarracksUnitDrop::Register(table);
+  BarracksMoneyText::Register(table);
   BarracksUnlockUnits::Register(table);
   BuyingUnitScript::Register(table);
   UnitInfoUpdate::Register(table);

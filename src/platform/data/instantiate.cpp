@@ -14,7 +14,9 @@ class TreeScope : public LoadScope {
 
   SceneObject* FindObject(std::string_view path) override {
     if (relative_) {
-      if (path.empty() || path == ".") return roots_.front();
+      // A template copy on its own: "~" is its root, as "." is.
+      if (path.empty() || path == "." || path == "~") return roots_.front();
+      if (path.starts_with("~/")) path.remove_prefix(2);
       return roots_.front()->FindChild(path);
     }
     const auto slash = path.find('/');

@@ -21,6 +21,34 @@ std::string TextOr(const nlohmann::json& desc, const char* key, const std::strin
   return it != desc.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
+// Where "~" stands in a reference: the root of the template the referring object came from.
+constexpr std::string_view kTemplateRoot = "~";
+
+std::string JoinPath(const std::string& parent, const std::string& name) {
+  return parent.empty() ? name : parent + "/" + name;
+}
+
+// Points the template-root references ("~" and "~/child/path") inside a copy of a template at
+// the copy's place, `root`: absolute in a scene, still "~…" inside another template.
+void AnchorRootReferences(nlohmann::json& desc, const std::string& root) {
+  if (desc.is_array()) {
+    for (auto& item : desc) AnchorRootReferences(item, root);
+    return;
+  }
+  if (!desc.is_object()) return;
+  if (auto ref = desc.find("object"); ref != desc.end() && ref->is_string()) {
+    const std::string& path = ref->get_ref<const std::string&>();
+    if (path == kTemplateRoot) {
+      *ref = root;
+    } else if (path.starts_with(kTemplateRoot) && path.size() > 1 && path[1] == '/') {
+      *ref = root + path.substr(1);
+    }
+  }
+  for (auto& [key, value] : desc.items()) {
+    if (value.is_structured()) AnchorRootReferences(value, root);
+  }
+}
+
 void StampObject(nlohmann::json& desc, const std::string& file) {
   if (desc.is_object() && !desc.contains("$file")) desc["$file"] = file;
 }
@@ -264,14 +292,14 @@ const nlohmann::json* ResourceStore::ExpandTemplateChain(std::string_view name, 
     merged["$file"] = file;
     desc = std::move(merged);
   }
-  desc = ExpandSpec(std::move(desc), file, errors, chain, 0);
+  desc = ExpandSpec(std::move(desc), file, errors, chain, 0, std::string(kTemplateRoot));
   chain.pop_back();
   return &expanded_templates_.emplace(std::string(name), std::move(desc)).first->second;
 }
 
 nlohmann::json ResourceStore::ExpandSpec(nlohmann::json desc, const std::string& file,
                                          LoadErrors& errors, std::vector<std::string>& chain,
-                                         int depth) {
+                                         int depth, const std::string& parent_path) {
   if (!desc.is_object()) return desc;
   // Only this object: its children are stamped as the loop below reaches them, which keeps
   // the expansion linear in the number of objects.
@@ -288,6 +316,11 @@ nlohmann::json ResourceStore::ExpandSpec(nlohmann::json desc, const std::string&
         const std::string own_file = TextOr(desc, "$file", file);
         desc = MergeSpecs(*base, desc);
         desc["$file"] = own_file;
+        // Only now is the copy's name, and so its place, known.
+        const std::string own_name = TextOr(desc, "name", "");
+        AnchorRootReferences(desc, parent_path == kTemplateRoot && depth == 0
+                                       ? std::string(kTemplateRoot)
+                                       : JoinPath(parent_path, own_name));
       } else {
         errors.push_back(
             {file, name, "", "template", "template \"" + template_name + "\" cannot be used"});
@@ -301,9 +334,12 @@ nlohmann::json ResourceStore::ExpandSpec(nlohmann::json desc, const std::string&
       desc.erase("children");
       return desc;
     }
+    const std::string own_path = parent_path == kTemplateRoot && depth == 0
+                                     ? std::string(kTemplateRoot)
+                                     : JoinPath(parent_path, TextOr(desc, "name", ""));
     for (auto& c : *children) {
       const std::string child_file = TextOr(c, "$file", file);
-      c = ExpandSpec(std::move(c), child_file, errors, chain, depth + 1);
+      c = ExpandSpec(std::move(c), child_file, errors, chain, depth + 1, own_path);
     }
   }
   return desc;

@@ -1,6 +1,8 @@
 #pragma once
 // The game's data folder: the build list, scenes, object templates (with parent
 // templates), the phrase table, and which assets exist. Everything is read once and kept.
+// Inside a template, {"object": "~/Child/Path"} names an object of the same copy wherever the
+// copy ends up: spawned on its own, or placed in a scene or in another template.
 
 #include <nlohmann/json.hpp>
 
@@ -65,8 +67,11 @@ class ResourceStore {
   std::string RelativeName(const std::filesystem::path& file) const;
 
  private:
+  // `parent_path` is where the object's parent sits in the finished tree: "" at the top of a
+  // scene, "~" for the root of a template being expanded on its own.
   nlohmann::json ExpandSpec(nlohmann::json desc, const std::string& file, LoadErrors& errors,
-                            std::vector<std::string>& chain, int depth);
+                            std::vector<std::string>& chain, int depth,
+                            const std::string& parent_path);
   const nlohmann::json* ExpandTemplateChain(std::string_view name, LoadErrors& errors,
                                             std::vector<std::string>& chain);
   void IndexTemplates();

@@ -279,5 +279,46 @@ TEST_F(LoaderTest, ScenesLoadByIndexAndNameAndSceneTemplatesMerge) {
   EXPECT_EQ(world.Find("Crate"), nullptr);
 }
 
+// A screen written once as a template, with references among its own objects, used at two
+// places of a scene, inside another template and spawned alone: each copy refers to itself.
+TEST_F(LoaderTest, TemplateRootReferencesPointIntoTheirOwnCopy) {
+  DataFolder folder({
+      {"templates/panel.json",
+       R"({"object": {"components": [{"type": "Probe", "fields": {"target": {"object": "~/Inner/Label"}, "partner": {"object": "~"}}}],
+                       "children": [{"name": "Inner", "children": [{"name": "Label"}]}]}})"},
+      {"templates/screen.json",
+       R"({"object": {"children": [{"name": "Left", "template": "panel"}]}})"},
+      {"scenes/main.json",
+       R"({"objects": [{"name": "Menus", "children": [{"name": "A", "template": "panel"}, {"name": "B", "template": "screen"}]}]})"},
+  });
+  ResourceStore store(folder.root());
+  ResourceStore::SetCurrent(&store);
+  LoadErrors errors;
+  ASSERT_TRUE(store.LoadProject(errors));
+  World world;
+  ASSERT_TRUE(LoadSceneNow(world, store, {0}, errors))
+      << (errors.empty() ? "" : errors[0].Describe());
+  SceneObject* spawned = Spawn("panel", {0, 0, 0}, IdentityRotation());
+  ASSERT_NE(spawned, nullptr);
+  struct Case {
+    const char* what;
+    SceneObject* copy;
+  } cases[] = {
+      {"in the scene", world.Find("Menus")->FindChild("A")},
+      {"inside another template", world.Find("Menus")->FindChild("B/Left")},
+      {"spawned alone", spawned},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(c.copy, nullptr);
+    const Probe* probe = c.copy->Get<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->target.get(), c.copy->FindChild("Inner/Label"));
+    EXPECT_EQ(probe->partner.get(), probe);
+  }
+  EXPECT_TRUE(ValidateDataFolder(folder.root()).empty());
+  ResourceStore::SetCurrent(nullptr);
+}
+
 }  // namespace
 }  // namespace fl
