@@ -19,7 +19,7 @@ class UiLabel;
 class BuyingUnitScript : public fl::Behaviour {
  public:
   // Where a question phrase puts the unit's name, so each language places its own marks.
-  static constexpr const char* kNamePlaceholder = "{name}";
+  static constexpr const char* kNamePlaceholder = "{0}";
 
   fl::Ref<fl::SceneObject> buyingmenu;
   fl::Ref<fl::SceneObject> barracksmenu;
@@ -34,7 +34,7 @@ class BuyingUnitScript : public fl::Behaviour {
   fl::TemplateRef clickSound, clickSound2;
   // The names of kinds 4 … 8, in this order.
   std::vector<fl::Ref<LocalizationText>> _LocalizedWords;
-  // The question around the name, e.g. "Buy {name}?".
+  // The question around the name, e.g. "Buy {0}?".
   fl::Ref<LocalizationText> _QuestionWord;
 
   void BecameActive() override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "barracks_fixture.h"
@@ -10,6 +11,8 @@
 #include "menus/BuyingUnitScript.h"
 #include "menus/troop_slots.h"
 #include "platform/core/type_table.h"
+#include "platform/data/resource_store.h"
+#include "platform/data/text_table.h"
 #include "state/SaveGame.h"
 #include "state/SavedValues.h"
 
@@ -69,7 +72,7 @@ class ShopTest : public BarracksTest {
       *ger[i] = {"picture", "ger" + std::to_string(i + 4)};
       buying->_LocalizedWords.push_back(Word(names[i]));
     }
-    buying->_QuestionWord = Word("Buy {name}?");
+    buying->_QuestionWord = Word("Buy {0}?");
     Finish(buy_screen);
     Step();
   }
@@ -186,7 +189,7 @@ TEST_F(ShopTest, TheQuestionPutsTheNameWhereTheLanguagePutsIt) {
   initscript::plmoney = 300;
   initscript::fraction = 1;
   Build();
-  buying->_QuestionWord->_SpanishText = "¿Comprar {name}?";
+  buying->_QuestionWord->_SpanishText = "¿Comprar {0}?";
   buying->_LocalizedWords[2]->_SpanishText = "Médico";
   SavedValues::_Language = 4;
   Tap(IconAt(6));
@@ -195,6 +198,30 @@ TEST_F(ShopTest, TheQuestionPutsTheNameWhereTheLanguagePutsIt) {
   EXPECT_EQ(buying->costtext->text, "300");
   EXPECT_EQ(buying->Buymenuimg->picture.name, "ger6");
   SavedValues::_Language = 0;
+}
+
+// The game's own question: every language places the name itself, once, inside its own marks.
+TEST(ShopQuestion, EveryLanguageCarriesTheNameOnceWithinItsOwnMarks) {
+  fl::ResourceStore store(std::filesystem::path(FL_SOURCE_DIR) / "data");
+  fl::LoadErrors errors;
+  const auto phrases = fl::ReadTextTables(store, errors);
+  ASSERT_TRUE(errors.empty()) << errors.front().Describe();
+  const auto question = phrases.find("shop.question");
+  ASSERT_NE(question, phrases.end());
+  const std::string placeholder = BuyingUnitScript::kNamePlaceholder;
+  for (const std::string& text : question->second.texts) {
+    const auto at = text.find(placeholder);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find(placeholder, at + 1), std::string::npos) << text;
+  }
+  struct Mark {
+    int language;
+    std::string starts, ends;
+  } marks[] = {{0, "Buy ", "?"}, {4, "¿", "?"}, {6, "", "？"}, {9, "", "？"}, {11, "", "؟"}};
+  for (const Mark& m : marks) {
+    const std::string& text = question->second.texts[m.language];
+    EXPECT_TRUE(text.starts_with(m.starts) && text.ends_with(m.ends)) << text;
+  }
 }
 
 }  // namespace
