@@ -1,5 +1,6 @@
 #include "menus/register_menus.h"
 
+#include "menus/AdOverlay.h"
 #include "menus/BarracksMoneyText.h"
 #include "menus/BarracksTroopsInBattle.h"
 #include "menus/BarracksUnitDrop.h"
@@ -38,7 +39,8 @@ void RegisterMenusTypes(fl::TypeTable& table) {
   EquippableButton::Register(table);
   SurvivalUnitListButton::Register(table);
   SurvivalUnlockUnitButton::Register(table);
-  // Mission and mode choice, settings, the policy link.
+  // Mission and mode choice, settings, the policy link, the advertisement card.
+  AdOverlay::Register(table);
   GameModeMenu::Register(table);
   LevelButtonScript::Register(table);
   MenuHighscoreText::Register(table);

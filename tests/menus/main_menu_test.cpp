@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "../battle/battle_core_world.h"
+#include "ads/ad_config.h"
 #include "game/register_game.h"
 #include "menus/LevelButtonScript.h"
+#include "platform/ads/ad_report_pump.h"
+#include "platform/ads/offline_ad_service.h"
 #include "platform/components/audio_mixer.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_service.h"
@@ -47,6 +50,7 @@ class MainMenuTest : public BattleCoreTest {
     });
   }
   ~MainMenuTest() override {
+    current_ad_config.reset();
     fl::UrlOpener::SetDesktop(false);
     fl::UrlOpener::SetLauncher(nullptr);
   }
@@ -341,6 +345,32 @@ TEST_F(MainMenuTest, ProgressAndMoneyLabels) {
   Run(0.05f);
   EXPECT_EQ(Label("Menus/MainMenu/Money/Text"), "1284");
   EXPECT_FALSE(levelcontrol::updateprachy);
+}
+
+TEST_F(MainMenuTest, TheAdvertisementCardCoversTheMenuUntilClosed) {
+  Store({});
+  fl::OfflineAdService offline(
+      {.initialize_seconds = 0.0f, .load_seconds = 0.0f, .show_start_seconds = 0.0f});
+  fl::SetAds(&offline);
+  current_ad_config = AdConfig{.game_id = "1234567"};
+  world_.Service<fl::AdReportPump>();
+  Enter();
+  Run(0.5f);
+  EXPECT_FALSE(Shown("AdOverlay/Card"));
+  Tap("MainMenu/Reward");
+  Run(0.1f);
+  ASSERT_TRUE(offline.showing());
+  ASSERT_TRUE(Shown("AdOverlay/Card"));
+  EXPECT_EQ(Label("AdOverlay/Card/Panel/Countdown/Text"), "5");
+  Run(1.0f);
+  EXPECT_EQ(Label("AdOverlay/Card/Panel/Countdown/Text"), "4");
+  Tap("MainMenu/Campaign");  // under the card: the card takes the tap
+  EXPECT_EQ(Screen(), "MainMenu");
+  Tap("AdOverlay/Card/Close");
+  EXPECT_FALSE(offline.showing());
+  EXPECT_FALSE(Shown("AdOverlay/Card"));
+  Tap("MainMenu/Campaign");
+  EXPECT_EQ(Screen(), "FractionMenu");
 }
 
 }  // namespace
