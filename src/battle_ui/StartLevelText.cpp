@@ -1,5 +1,6 @@
 #include "battle_ui/StartLevelText.h"
 
+#include <algorithm>
 #include <string>
 
 #include "localization/LocalizationText.h"
@@ -17,6 +18,8 @@
 namespace {
 // The panel outlives its fade-out by this long.
 constexpr float kRemoveAfterFade = 2.5f;
+// A voice longer than the panel keeps it (invisible) until the last word, plus this.
+constexpr float kRemoveAfterVoice = 0.5f;
 }  // namespace
 
 void StartLevelText::FirstFrame() {
@@ -27,6 +30,7 @@ void StartLevelText::FirstFrame() {
     const std::string word = _LocalizedWordMission ? _LocalizedWordMission->GetLocalizedWord() : "";
     _MissionText->text = word + " " + std::to_string(level);
   }
+  float remove_after = caszmizeni + kRemoveAfterFade;
   const std::vector<fl::Ref<LocalizationText>>* briefings = nullptr;
   if (initscript::fraction == 0) briefings = &_UsLocalizationTexts;
   if (initscript::fraction == 1) briefings = &_GerLocalizationTexts;
@@ -37,11 +41,17 @@ void StartLevelText::FirstFrame() {
       if (_LevelTalkText) _LevelTalkText->text = text;
       const auto language = fl::LanguageFromIndex(SavedValues::_Language);
       if (voiceSource && language && !text.empty()) {
-        voiceSource->SetClip(fl::Speech::Say(text, fl::LanguageCode(*language)));
+        const auto clip = fl::Speech::Say(text, fl::LanguageCode(*language));
+        voiceSource->SetClip(clip);
+        // The voice plays from this object, so removing it earlier would cut the briefing off.
+        if (clip) {
+          remove_after = std::max(
+              remove_after, _PlayVoiceoverDelay + clip->DurationSeconds() + kRemoveAfterVoice);
+        }
       }
     }
   }
-  world().Destroy(&object(), caszmizeni + kRemoveAfterFade);
+  world().Destroy(&object(), remove_after);
 }
 
 void StartLevelText::EveryFrame() {

@@ -122,5 +122,21 @@ TEST_F(BriefingTest, WithNoHoldTimeThePanelNeverShowsYetStillSpeaks) {
   EXPECT_TRUE(Gone());
 }
 
+TEST_F(BriefingTest, AVoiceLongerThanThePanelIsSpokenToItsEnd) {
+  initscript::playinglevel = 1;
+  StartLevelText* briefing = Panel();
+  briefing->_UsLocalizationTexts[0]->_EnglishText =
+      "Listen up, men. The Germans hold the fields ahead of us, and we are here to push them "
+      "out. Take the flags along the road: every flag we hold brings in supplies for more "
+      "troops. Keep moving and do not let them slip through to our line. Get one of our boys "
+      "to their line, and this ground is ours. Good luck.";
+  field_.Step(13 * 60);  // past the panel's usual removal at 12.5 s
+  EXPECT_LE(Opacity(), 0.0f) << "the panel fades at its hold time as before";
+  ASSERT_FALSE(Gone());
+  EXPECT_TRUE(Speaking());
+  for (int frame = 0; frame < 60 * 60 && !Gone(); ++frame) field_.Step();
+  EXPECT_TRUE(Gone()) << "removed once the voice is done";
+}
+
 }  // namespace
 }  // namespace battle_ui_test
