@@ -41,7 +41,7 @@ void StartLevelText::FirstFrame() {
       if (_LevelTalkText) _LevelTalkText->text = text;
       const auto language = fl::LanguageFromIndex(SavedValues::_Language);
       if (voiceSource && language && !text.empty()) {
-        const auto clip = fl::Speech::Say(text, fl::LanguageCode(*language));
+        const auto clip = fl::Speech::Say(holder->GetSpokenWord(), fl::LanguageCode(*language));
         voiceSource->SetClip(clip);
         // The voice plays from this object, so removing it earlier would cut the briefing off.
         if (clip) {

@@ -64,6 +64,14 @@ std::string LocalizationText::GetLocalizedWord() const {
   return this->*kTexts[language];
 }
 
+std::string LocalizationText::GetSpokenWord() const {
+  std::string shown = GetLocalizedWord();
+  const int language = SavedValues::_Language;
+  if (shown.empty() || shown != _Phrase.texts[language]) return shown;
+  const std::string& reading = _Phrase.spoken[language];
+  return reading.empty() ? shown : reading;
+}
+
 void LocalizationText::UpdateText() {
   if (!_Text) _Text = object().Get<fl::UiLabel>();
   if (!_Text) return;

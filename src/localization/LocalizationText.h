@@ -45,6 +45,9 @@ class LocalizationText : public fl::Behaviour {
 
   // The phrase of the current language as stored; empty outside 0 … 13.
   std::string GetLocalizedWord() const;
+  // What the voice reads for the current language: the phrase's reading where it has one for
+  // the text shown, else the text itself.
+  std::string GetSpokenWord() const;
   void UpdateText();
   // Drives `label` from now on and shows the current language in it.
   void LocalizedWord(fl::UiLabel* label);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/audio/speech_synthesizer.h"
 #include "platform/data/resource_store.h"
 #include "platform/data/text_table.h"
 #include "platform/text/language.h"
@@ -105,6 +106,23 @@ TEST(PhraseTable, TranslatedTextsUseTheirLanguagesScript) {
                                    << static_cast<unsigned>(*stray) << " in " << phrase.texts[i];
     }
   }
+}
+
+// Briefings are spoken: each language's voice reads all of it (Japanese through its reading in
+// kana) rather than naming characters it does not know.
+TEST(PhraseTable, EveryBriefingIsReadByItsLanguagesVoice) {
+  fl::SpeechSynthesizer speech;
+  int briefings = 0;
+  for (const auto& [id, phrase] : GamePhrases()) {
+    if (!id.starts_with("briefing.")) continue;
+    ++briefings;
+    for (int i = 0; i < fl::kLanguageCount; ++i) {
+      const std::string& said = phrase.spoken[i].empty() ? phrase.texts[i] : phrase.spoken[i];
+      EXPECT_TRUE(speech.ReadsAll(said, fl::kLanguageCodes[i]))
+          << id << " / " << fl::kLanguageCodes[i] << ": " << said;
+    }
+  }
+  EXPECT_GT(briefings, 0);
 }
 
 }  // namespace

@@ -65,6 +65,21 @@ std::filesystem::path SpeechSynthesizer::CacheFile(std::string_view text,
   return cache_folder_ / fmt::format("{:016x}.wav", hash);
 }
 
+bool SpeechSynthesizer::ReadsAll(std::string_view text, std::string_view language) {
+  const auto voice = SpeechVoiceFor(language);
+  if (!voice || EspeakSampleRate() == 0) return false;
+  if (espeak_SetVoiceByName(std::string(*voice).c_str()) != EE_OK) return false;
+  const std::string terminated(text);
+  const void* rest = terminated.c_str();
+  // The phonemes mark a switch of voice as "(en)" … "(ja)"; the voice's own phonemes never
+  // hold a parenthesis.
+  while (rest) {
+    const char* phonemes = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, 0);
+    if (phonemes && std::string_view(phonemes).find('(') != std::string_view::npos) return false;
+  }
+  return true;
+}
+
 AudioResult<std::shared_ptr<const Clip>> SpeechSynthesizer::Speak(std::string_view text,
                                                                   std::string_view language) {
   using Result = AudioResult<std::shared_ptr<const Clip>>;

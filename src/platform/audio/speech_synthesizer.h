@@ -22,6 +22,10 @@ class SpeechSynthesizer {
   // `language` is one of the codes of SpeechVoiceFor; `text` is UTF-8.
   AudioResult<std::shared_ptr<const Clip>> Speak(std::string_view text, std::string_view language);
 
+  // False when the language's voice hands part of `text` to another voice, which then names
+  // the characters instead of reading them (a kanji as "Chinese letter").
+  bool ReadsAll(std::string_view text, std::string_view language);
+
   // The cache file a text would be kept in (for tests and tools).
   std::filesystem::path CacheFile(std::string_view text, std::string_view voice) const;
 

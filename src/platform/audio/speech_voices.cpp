@@ -16,7 +16,8 @@ std::optional<std::string_view> SpeechVoiceFor(std::string_view language) {
       {"ja", "ja"},
       {"cs", "cs"},
       {"ko", "ko"},
-      {"zh", "cmn"},  // Mandarin
+      // Mandarin; the plain "cmn" voice reads its own pinyin as English ("qian two jin four").
+      {"zh", "cmn-latn-pinyin"},
       {"hi", "hi"},
       {"ar", "ar"},
       {"tr", "tr"},

@@ -22,6 +22,10 @@ std::shared_ptr<const Clip> Speech::Say(std::string_view text, std::string_view 
     log::Warning("speech ({}): {}", language, spoken.Error());
     return nullptr;
   }
+  if (!synthesizer->ReadsAll(text, language)) {
+    log::Warning("speech ({}): the voice names characters it cannot read in \"{}\"", language,
+                 text);
+  }
   return spoken.Value();
 }
 

@@ -25,6 +25,8 @@ struct AssetRef {
 struct Phrase {
   std::string id;
   std::array<std::string, kLanguageCount> texts;
+  // What the voice reads where it cannot read the written text (Japanese kanji); empty: the text.
+  std::array<std::string, kLanguageCount> spoken;
 };
 
 }  // namespace fl

@@ -8,6 +8,32 @@
 namespace fl {
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::string_view kSpoken = "spoken";
+
+void ReadSpoken(const nlohmann::json& cells, Phrase& phrase, const std::string& file,
+                LoadErrors& errors) {
+  if (!cells.is_object()) {
+    errors.push_back({file, "", "", phrase.id, "\"spoken\" expects an object of language codes"});
+    return;
+  }
+  for (const auto& [code, text] : cells.items()) {
+    const int index = LanguageIndex(code);
+    if (index < 0) {
+      errors.push_back(
+          {file, "", "", phrase.id, "unknown language \"" + code + "\" in \"spoken\""});
+    } else if (!text.is_string() || text.get<std::string>().empty()) {
+      errors.push_back(
+          {file, "", "", phrase.id, "empty spoken text for language \"" + code + "\""});
+    } else {
+      phrase.spoken[index] = text.get<std::string>();
+    }
+  }
+}
+
+}  // namespace
+
 int LanguageIndex(std::string_view code) {
   for (int i = 0; i < kLanguageCount; ++i) {
     if (kLanguageCodes[i] == code) return i;
@@ -46,9 +72,12 @@ std::map<std::string, Phrase, std::less<>> ReadTextTables(const ResourceStore& s
         continue;
       }
       for (const auto& [code, text] : cells.items()) {
-        if (LanguageIndex(code) < 0) {
+        if (code != kSpoken && LanguageIndex(code) < 0) {
           errors.push_back({name, "", "", id, "unknown language \"" + code + "\""});
         }
+      }
+      if (auto spoken = cells.find(kSpoken); spoken != cells.end()) {
+        ReadSpoken(*spoken, phrase, name, errors);
       }
       for (int i = 0; i < kLanguageCount; ++i) {
         const std::string code(kLanguageCodes[i]);

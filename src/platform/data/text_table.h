@@ -1,6 +1,7 @@
 #pragma once
 // The phrase table: data/text/*.json, each {"id": {"en": "...", "fr": "...", …}} with a
-// text for every one of the fourteen languages.
+// text for every one of the fourteen languages, and optionally {"spoken": {"ja": "..."}}:
+// the reading the speech voice gets instead of a language's written text.
 
 #include <array>
 #include <map>

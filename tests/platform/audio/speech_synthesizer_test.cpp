@@ -48,6 +48,28 @@ TEST(Speech, EveryLanguageSpeaks) {
   EXPECT_FALSE(SpeechVoiceFor("EN"));
 }
 
+// A voice that meets characters it cannot read hands them to another voice, which names them
+// instead ("Chinese letter"); the check tells the game's texts apart from such ones.
+TEST(Speech, TellsWhetherTheVoiceReadsTheWholeText) {
+  const struct {
+    const char* language;
+    const char* text;
+    bool read;
+  } cases[] = {
+      {"en", "Hold the line", true},
+      {"zh", "德军占据着前方的田野", true},
+      {"ja", "ぜんぽうに せんしゃが いる", true},
+      {"ja", "前方に戦車がいる", false},  // kanji
+      {"ko", "전진하라", true},
+      {"ru", "Вперёд", true},
+      {"xx", "Hello", false},
+  };
+  SpeechSynthesizer speech;
+  for (const auto& c : cases) {
+    EXPECT_EQ(speech.ReadsAll(c.text, c.language), c.read) << c.language << ": " << c.text;
+  }
+}
+
 TEST(Speech, CachesOnDiskAndRecoversFromABadCacheFile) {
   const auto folder =
       std::filesystem::temp_directory_path() / ("fl-speech-cache-" + std::to_string(::getpid()));

@@ -187,6 +187,10 @@ const BrokenCase kBroken[] = {
      {{"text/more.json",
        R"({"bye": {"en": "Bye", "fr": "", "de": "a", "pl": "a", "es": "a", "it": "a", "ja": "a", "cs": "a", "ko": "a", "zh": "a", "hi": "a", "ar": "a", "tr": "a", "ru": "a"}})"}},
      {"data/text/more.json", "field \"bye\"", "language \"fr\""}},
+    {"a reading for the voice in a language the table does not have",
+     {{"text/more.json",
+       R"({"bye": {"en": "a", "fr": "a", "de": "a", "pl": "a", "es": "a", "it": "a", "ja": "a", "cs": "a", "ko": "a", "zh": "a", "hi": "a", "ar": "a", "tr": "a", "ru": "a", "spoken": {"jp": "a"}}})"}},
+     {"data/text/more.json", "field \"bye\"", "language \"jp\" in \"spoken\""}},
 };
 
 TEST_F(LoaderTest, BrokenDataNamesFileObjectAndField) {

@@ -1,0 +1,150 @@
+// The campaign's briefings from the game's own data: every mission scene points its briefing
+// at that mission's texts, and every text, in every language, fits the panel on the screen
+// shapes players have.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "../platform/prefs/prefs_test_support.h"
+#include "battle_ui/StartLevelText.h"
+#include "battle_ui_fixture.h"
+#include "game/register_game.h"
+#include "localization/LocalizationText.h"
+#include "platform/components/audio_service.h"
+#include "platform/data/instantiate.h"
+#include "platform/data/resource_store.h"
+#include "platform/prefs/current_store.h"
+#include "platform/scene_render/register_scene_render.h"
+#include "platform/ui/ui_label.h"
+#include "platform/ui/ui_service.h"
+#include "state/SaveGame.h"
+#include "state/SavedValues.h"
+
+namespace battle_ui_test {
+namespace {
+
+// Missions 1 ... this one have their briefings written so far.
+constexpr int kMissionsBriefed = 6;
+
+class CampaignBriefingsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterGameTypes();
+    fl::AudioService::output = fl::AudioOutput::kSilent;
+  }
+
+  CampaignBriefingsTest()
+      : prefs_(fl::PreferenceStore::Open(folder_ / "prefs.txt")),
+        data_(std::filesystem::path(FL_SOURCE_DIR) / "data") {
+    fl::SetPreferences(&prefs_);
+    SaveGame::Load();
+    fl::LoadErrors errors;
+    EXPECT_TRUE(data_.LoadProject(errors));
+    fl::RegisterSceneRenderAssets(data_);
+    fl::ResourceStore::SetCurrent(&data_);
+  }
+  ~CampaignBriefingsTest() override {
+    fl::ResourceStore::SetCurrent(nullptr);
+    fl::SetPreferences(nullptr);
+    initscript::playinglevel = 0;
+    initscript::fraction = 0;
+    SavedValues::_Language = 0;
+  }
+
+  static StartLevelText* Briefing(fl::World& world) {
+    for (fl::SceneObject* root : world.roots()) {
+      if (root->name() != "Briefing") continue;
+      if (fl::SceneObject* text = root->FindChild("Frame/Text")) return text->Get<StartLevelText>();
+    }
+    return nullptr;
+  }
+
+  static std::string PhraseId(int mission, int side) {
+    return "briefing." + std::to_string(mission) + (side == 0 ? ".us" : ".de");
+  }
+
+  fl::prefs_testing::TempFolder folder_;
+  fl::PreferenceStore prefs_;
+  fl::ResourceStore data_;
+};
+
+TEST_F(CampaignBriefingsTest, EveryMissionAfterTheFirstPointsAtItsOwnBriefings) {
+  for (int mission = 2; mission <= kMissionsBriefed; ++mission) {
+    SCOPED_TRACE(testing::Message() << "mission " << mission);
+    fl::World world;
+    fl::LoadErrors errors;
+    ASSERT_TRUE(fl::LoadSceneNow(world, data_,
+                                 fl::SceneRequest{"mission" + std::to_string(mission)}, errors));
+    const StartLevelText* briefing = Briefing(world);
+    ASSERT_NE(briefing, nullptr);
+    for (int side = 0; side < 2; ++side) {
+      const auto& texts =
+          side == 0 ? briefing->_UsLocalizationTexts : briefing->_GerLocalizationTexts;
+      ASSERT_GE(static_cast<int>(texts.size()), mission) << "side " << side;
+      const LocalizationText* holder = texts[mission - 1].get();
+      ASSERT_NE(holder, nullptr) << "side " << side;
+      EXPECT_EQ(holder->_Phrase.id, PhraseId(mission, side));
+    }
+  }
+}
+
+// Shaping is exact to the pixel; a glyph's antialiased edge may pass the box by one.
+constexpr float kEdge = 1.0f;
+
+fl::Vec2 InkSize(const fl::LabelLayout& text) {
+  if (text.glyphs.empty()) return fl::Vec2(0.0f);
+  fl::Vec2 low(std::numeric_limits<float>::max());
+  fl::Vec2 high(std::numeric_limits<float>::lowest());
+  for (const fl::LabelGlyph& g : text.glyphs) {
+    low = glm::min(low, g.offset);
+    high = glm::max(high, g.offset + g.size);
+  }
+  return high - low;
+}
+
+TEST_F(CampaignBriefingsTest, EveryBriefingFitsThePanelInEveryLanguageAndScreenShape) {
+  const fl::Vec2 kScreens[] = {{1920, 1080}, {2340, 1080}, {1024, 768}};  // 16:9, 19.5:9, 4:3
+  initscript::playinglevel = 2;
+  for (const fl::Vec2 screen : kScreens) {
+    for (int language = 0; language < fl::kLanguageCount; ++language) {
+      SCOPED_TRACE(testing::Message()
+                   << "language " << language << ", screen " << screen.x << "x" << screen.y);
+      fl::Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+      SavedValues::_Language = language;
+      fl::World world;
+      fl::LoadErrors errors;
+      ASSERT_TRUE(fl::LoadSceneNow(world, data_, fl::SceneRequest{"mission2"}, errors));
+      world.Frame(kFrame);
+      const StartLevelText* briefing = Briefing(world);
+      ASSERT_NE(briefing, nullptr);
+      fl::UiLabel* label = briefing->object().Get<fl::UiLabel>();
+      ASSERT_NE(label, nullptr);
+      fl::UiService& ui = world.Service<fl::UiService>();
+      const fl::UiElement* panel = nullptr;
+      for (const fl::UiElement& e : ui.Layout().elements()) {
+        if (e.object == &briefing->object()) panel = &e;
+      }
+      ASSERT_NE(panel, nullptr);
+      const fl::Vec2 box = panel->rect->rect().size;
+      int shaped = 0;
+      for (const auto& [id, phrase] : data_.phrases()) {
+        if (!id.starts_with("briefing.")) continue;
+        label->text = phrase.texts[language];
+        const std::optional<fl::LabelLayout> text = ui.ShapeLabel(*label);
+        ASSERT_TRUE(text);
+        ++shaped;
+        EXPECT_EQ(text->missing_glyphs, 0) << id;
+        const fl::Vec2 ink = InkSize(*text);
+        EXPECT_LE(ink.x, box.x + kEdge) << id << ": " << label->text;
+        EXPECT_LE(ink.y, box.y + kEdge) << id << ": " << label->text;
+      }
+      EXPECT_EQ(shaped, 2 * kMissionsBriefed);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace battle_ui_test
