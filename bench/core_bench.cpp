@@ -1,5 +1,5 @@
-// Frame cost per behaviour against a plain virtual-call loop, and spawn + destroy of a
-// five-object template.
+// Frame cost per behaviour against a plain virtual-call loop (one the compiler may inline, one
+// it cannot), and spawn + destroy of a five-object template.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "plain_calls.h"
 #include "platform/core/type_table.h"
 #include "platform/core/world.h"
 #include "platform/data/instantiate.h"
@@ -44,6 +45,16 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainVirtualLoop)->Arg(10000);
+
+// The same loop where the compiler cannot see the override: every call goes through the table.
+void BM_PlainVirtualLoopOpaque(benchmark::State& state) {
+  const PlainCalls plain(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    for (PlainCall* p : plain.calls()) p->Tick();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainVirtualLoopOpaque)->Arg(10000);
 
 void BM_WorldFrameOneBehaviourPerObject(benchmark::State& state) {
   fl::World world;

@@ -84,12 +84,14 @@ class Behaviour : public Tracked {
   SceneObject* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
   std::uint32_t moments_ = 0;
+  std::uint64_t order_ = 0;  // attach number: the order moments run in
   bool enabled_ = true;
   bool running_ = false;
   bool created_ = false;
   bool started_ = false;
   bool first_frame_queued_ = false;
   bool removing_ = false;
+  bool listed_ = false;  // in the world's per-frame lists
 };
 
 // Which list moments a type overrides, worked out from its member function types.

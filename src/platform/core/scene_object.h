@@ -146,6 +146,7 @@ class SceneObject : public Tracked {
   bool keep_across_loads_ = false;
   bool destroying_ = false;
   bool constructed_ = false;  // moments run only once the loader has finished the tree
+  std::size_t slot_ = 0;      // index in the world's object list
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   Vec3 local_position_{0.0f};

@@ -40,6 +40,7 @@ bool World::HasCurrent() {
 SceneObject* World::CreateUnfinished(std::string name, SceneObject* parent) {
   auto owned = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject* o = owned.get();
+  o->slot_ = objects_.size();
   objects_.push_back(std::move(owned));
   o->parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(o);
@@ -130,9 +131,7 @@ std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
 // --- Behaviour state ---------------------------------------------------------------
 
 void World::OnAttached(Behaviour& b) {
-  if (b.moments_ & kMomentEveryFrame) every_frame_.push_back(&b);
-  if (b.moments_ & kMomentAfterFrame) after_frame_.push_back(&b);
-  if (b.moments_ & kMomentFixedStep) fixed_step_.push_back(&b);
+  b.order_ = ++attached_;
   if (b.object_->constructed_) RefreshRunning(b);
 }
 
@@ -163,6 +162,7 @@ void World::RefreshRunning(Behaviour& b) {
   const bool running = o.constructed_ && o.active_in_hierarchy_ && !b.removing_ && b.enabled_;
   if (running == b.running_) return;
   b.running_ = running;
+  Relist(b);
   if (running) {
     b.BecameActive();
     QueueFirstFrame(b);
@@ -170,6 +170,23 @@ void World::RefreshRunning(Behaviour& b) {
     b.Disabled();
     if (!o.active_in_hierarchy_) StopRoutines(b);
   }
+}
+
+// The per-frame lists hold a behaviour from its first frame on, while it runs.
+void World::Relist(Behaviour& b) {
+  const bool listed = b.running_ && b.started_;
+  if (listed == b.listed_) return;
+  b.listed_ = listed;
+  auto relist = [&](RunList& list) {
+    if (listed) {
+      list.Join(b, b.order_);
+    } else {
+      list.Leave(b, b.order_);
+    }
+  };
+  if (b.moments_ & kMomentEveryFrame) relist(every_frame_);
+  if (b.moments_ & kMomentAfterFrame) relist(after_frame_);
+  if (b.moments_ & kMomentFixedStep) relist(fixed_step_);
 }
 
 void World::QueueFirstFrame(Behaviour& b) {
@@ -275,19 +292,6 @@ void World::RunDue() {
 
 // --- The frame ---------------------------------------------------------------------
 
-template <typename Moment>
-void World::RunList(std::vector<Behaviour*>& list, Moment moment) {
-  const std::size_t n = list.size();  // behaviours added now wait for their first frame
-  Behaviour* const* items = list.data();
-  for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = items[i];
-    if (b->running_ && b->started_) {
-      moment(*b);
-      items = list.data();  // the moment may have added to the list
-    }
-  }
-}
-
 void World::RunFixedSteps() {
   fixed_accumulator_ += clock_.delta;
   int steps = 0;
@@ -299,7 +303,7 @@ void World::RunFixedSteps() {
     }
     clock_.fixed_time += Clock::kFixedStep;
     clock_.in_fixed_step = true;
-    RunList(fixed_step_, [](Behaviour& b) { b.FixedStep(); });
+    fixed_step_.Run([](Behaviour& b) { b.FixedStep(); });
     for (std::size_t si = 0; si < services_.size(); ++si) services_[si]->AfterFixedStep();
     clock_.in_fixed_step = false;
   }
@@ -311,6 +315,7 @@ void World::RunFirstFrames() {
     b->first_frame_queued_ = false;
     if (!b->running_ || b->started_) continue;  // queued again when it runs
     b->started_ = true;
+    Relist(*b);
     b->FirstFrame();
   }
   first_frame_queue_.clear();
@@ -329,10 +334,10 @@ void World::Frame(float delta) {
   RunFixedSteps();
   for (std::size_t si = 0; si < services_.size(); ++si) services_[si]->DispatchPointer();
   RunFirstFrames();
-  RunList(every_frame_, [](Behaviour& b) { b.EveryFrame(); });
+  every_frame_.Run([](Behaviour& b) { b.EveryFrame(); });
   RunDue();
   for (std::size_t si = 0; si < services_.size(); ++si) services_[si]->Advance(clock_.delta);
-  RunList(after_frame_, [](Behaviour& b) { b.AfterFrame(); });
+  after_frame_.Run([](Behaviour& b) { b.AfterFrame(); });
   for (std::size_t si = 0; si < services_.size(); ++si) services_[si]->Render();
   RemoveDestroyed();
   if (pending_load_) {
@@ -353,6 +358,7 @@ void World::RemoveBehaviourNow(Behaviour& b) {
   b.removing_ = true;
   if (b.running_) {
     b.running_ = false;
+    Relist(b);
     b.Disabled();
   }
   if (b.created_) b.Destroyed();
@@ -361,11 +367,7 @@ void World::RemoveBehaviourNow(Behaviour& b) {
 
 void World::CompactLists() {
   if (!lists_dirty_) return;
-  auto gone = [](Behaviour* b) { return b->removing_; };
-  std::erase_if(every_frame_, gone);
-  std::erase_if(after_frame_, gone);
-  std::erase_if(fixed_step_, gone);
-  std::erase_if(first_frame_queue_, gone);
+  std::erase_if(first_frame_queue_, [](Behaviour* b) { return b->removing_; });
   lists_dirty_ = false;
 }
 
@@ -407,19 +409,33 @@ void World::RemoveDestroyed() {
       std::erase_if(list, [b](const std::unique_ptr<Behaviour>& p) { return p.get() == b; });
     }
     for (SceneObject* o : doomed) o->destroying_ = true;
+    // Roots leave in one pass over the roots, not one search each.
+    bool roots_leave = false;
     for (SceneObject* o : doomed) {
-      if (!o->parent_ || !o->parent_->destroying_) o->DetachFromParent();
+      if (!o->parent_) {
+        roots_leave = true;
+      } else if (!o->parent_->destroying_) {
+        o->DetachFromParent();
+      }
     }
+    if (roots_leave) std::erase_if(roots_, [&seen](SceneObject* r) { return seen.contains(r); });
     for (SceneObject* o : doomed) RemoveObjectNow(*o);
+    SweepObjects();
   }
 }
 
+// Leaves the object's slot empty; SweepObjects closes the gaps once for the whole batch.
 void World::RemoveObjectNow(SceneObject& o) {
-  auto it = std::find_if(objects_.begin(), objects_.end(),
-                         [&o](const std::unique_ptr<SceneObject>& p) { return p.get() == &o; });
-  if (it == objects_.end()) return;
-  std::unique_ptr<SceneObject> owned = std::move(*it);
-  objects_.erase(it);
+  if (o.slot_ >= objects_.size() || objects_[o.slot_].get() != &o) return;
+  objects_[o.slot_].reset();
+  objects_swept_ = false;
+}
+
+void World::SweepObjects() {
+  if (objects_swept_) return;
+  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& p) { return !p; });
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+  objects_swept_ = true;
 }
 
 void World::ClearScene() {

@@ -30,6 +30,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/random.h"
 #include "platform/core/routine.h"
+#include "platform/core/run_list.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 
@@ -174,14 +175,14 @@ class World {
 
   void RunFixedSteps();
   void RunFirstFrames();
-  template <typename Moment>
-  void RunList(std::vector<Behaviour*>& list, Moment moment);
   void RunDue();
   void RemoveDestroyed();
   void RefreshRunning(Behaviour& b);
+  void Relist(Behaviour& b);
   void RefreshTree(SceneObject& root);
   void QueueFirstFrame(Behaviour& b);
   void RemoveObjectNow(SceneObject& o);
+  void SweepObjects();
   void CollectTree(SceneObject& o, std::vector<SceneObject*>& out);
   void RemoveBehaviourNow(Behaviour& b);
   void CompactLists();
@@ -189,11 +190,13 @@ class World {
   Clock clock_;
   Random random_;
   float fixed_accumulator_ = 0.0f;
-  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
+  bool objects_swept_ = true;                          // no empty slots
   std::vector<SceneObject*> roots_;
-  std::vector<Behaviour*> every_frame_;
-  std::vector<Behaviour*> after_frame_;
-  std::vector<Behaviour*> fixed_step_;
+  RunList every_frame_;
+  RunList after_frame_;
+  RunList fixed_step_;
+  std::uint64_t attached_ = 0;
   std::vector<Behaviour*> first_frame_queue_;
   std::vector<DelayedCall> calls_;
   std::vector<RoutineEntry> routines_;

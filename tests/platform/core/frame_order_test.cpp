@@ -113,6 +113,49 @@ const FrameCase kCases[] = {
      2,
      {"a.created", "a.active", "a.disabled", "b.created", "b.active", "b.first", "b.frame",
       "a.active", "b.after", "b.fixed", "a.first", "a.frame", "b.frame", "a.after", "b.after"}},
+    {"disabled by an earlier one it misses its moment; enabled by a later one it does not run "
+     "twice",
+     [](World& w) {
+       auto* a = MakeRecorder(w, "a");
+       auto* b = MakeRecorder(w, "b");
+       auto* c = MakeRecorder(w, "c");
+       a->on_every_frame = [b](Recorder&) { b->set_enabled(false); };
+       c->on_every_frame = [b](Recorder&) { b->set_enabled(true); };
+     },
+     1,
+     {"a.created", "a.active", "b.created", "b.active", "c.created", "c.active", "a.first",
+      "b.first", "c.first", "a.frame", "b.disabled", "c.frame", "b.active", "a.after", "b.after",
+      "c.after"}},
+    {"disabled and enabled again by an earlier one it keeps its moment this frame",
+     [](World& w) {
+       auto* a = MakeRecorder(w, "a");
+       auto* b = MakeRecorder(w, "b");
+       a->on_every_frame = [b](Recorder&) {
+         b->set_enabled(false);
+         b->set_enabled(true);
+       };
+     },
+     1,
+     {"a.created", "a.active", "b.created", "b.active", "a.first", "b.first", "a.frame",
+      "b.disabled", "b.active", "b.frame", "a.after", "b.after"}},
+    {"moments keep their order while many leave and one comes back",
+     [](World& w) {
+       auto* a = MakeRecorder(w, "a");
+       Recorder* b = MakeRecorder(w, "b");
+       Recorder* c = MakeRecorder(w, "c");
+       Recorder* d = MakeRecorder(w, "d");
+       MakeRecorder(w, "e");
+       a->on_every_frame = [b, c, d](Recorder& self) {
+         for (Recorder* r : {b, c, d}) r->set_enabled(false);
+         self.on_every_frame = [c](Recorder&) { c->set_enabled(true); };
+       };
+     },
+     2,
+     {"a.created", "a.active",  "b.created",  "b.active",   "c.created",  "c.active", "d.created",
+      "d.active",  "e.created", "e.active",   "a.first",    "b.first",    "c.first",  "d.first",
+      "e.first",   "a.frame",   "b.disabled", "c.disabled", "d.disabled", "e.frame",  "a.after",
+      "e.after",   "a.fixed",   "e.fixed",    "a.frame",    "c.active",   "c.frame",  "e.frame",
+      "a.after",   "c.after",   "e.after"}},
 };
 
 TEST(FrameOrder, MomentsArriveInTheDocumentedOrder) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/routine.h"
 #include "platform/core/type_table.h"
 #include "platform/core/world.h"
@@ -109,6 +111,31 @@ TEST_F(WorldTest, DestroyAfterDelayAndDestroyOneBehaviour) {
   EXPECT_EQ(world.Find("o"), o);
   Run(0.2f);
   EXPECT_EQ(world.Find("o"), nullptr);
+}
+
+TEST_F(WorldTest, RemovalsKeepTheRestInCreationOrder) {
+  // Same-named roots and a child: a find returns the earliest live one.
+  std::vector<SceneObject*> made;
+  for (int i = 0; i < 5; ++i) made.push_back(world.CreateObject("x"));
+  world.CreateObject("x", made[4]);  // leaves with its parent
+  world.Destroy(made[1]);
+  world.Destroy(made[0]);
+  world.Frame(0.02f);
+  EXPECT_EQ(world.object_count(), 4u);
+  EXPECT_EQ(world.Find("x"), made[2]);
+  EXPECT_EQ(world.roots(), (std::vector<SceneObject*>{made[2], made[3], made[4]}));
+
+  SceneObject* later = world.CreateObject("x");
+  world.Destroy(made[2]);
+  world.Destroy(made[3]);
+  world.Destroy(made[4]);
+  world.Frame(0.02f);
+  EXPECT_EQ(world.object_count(), 1u);
+  EXPECT_EQ(world.Find("x"), later);
+  EXPECT_EQ(world.roots(), std::vector<SceneObject*>{later});
+  world.Destroy(later);
+  world.Frame(0.02f);
+  EXPECT_EQ(world.object_count(), 0u);
 }
 
 TEST_F(WorldTest, FindByTagAndBehaviourSeeOnlyActiveObjects) {
