@@ -15,9 +15,19 @@ namespace {
 constexpr float kInterstitialDelay = 3.0f;
 
 template <typename T>
-void RemoveFirst(std::vector<fl::Ref<T>>& list, T* unit) {
+void RemoveFirst(std::vector<fl::Ref<T>>& list, UnitPositions& positions, T* unit) {
   const auto it = std::find(list.begin(), list.end(), fl::Ref<T>(unit));
-  if (it != list.end()) list.erase(it);
+  if (it == list.end()) return;
+  list.erase(it);
+  positions.Stale();
+}
+
+template <typename T>
+T* Closest(const std::vector<fl::Ref<T>>& list, UnitPositions& positions, long frame, fl::Vec3 from,
+           float& distance_sq) {
+  positions.Refresh(list, frame);
+  const int index = positions.Closest(from, distance_sq);
+  return index < 0 ? nullptr : list[static_cast<std::size_t>(index)].get();
 }
 
 fl::Routine ShowAdLater(fl::Ref<AdManager> ads) {
@@ -40,15 +50,24 @@ void GameController::Created() {
 
 void GameController::RegistAlly(allyAI* pAlly) {
   _Allies.emplace_back(pAlly);
+  ally_positions_.Stale();
 }
 void GameController::RegistEnemy(enemyAI* pEnemy) {
   _Enemies.emplace_back(pEnemy);
+  enemy_positions_.Stale();
 }
 void GameController::UnRegistAlly(allyAI* pAlly) {
-  RemoveFirst(_Allies, pAlly);
+  RemoveFirst(_Allies, ally_positions_, pAlly);
 }
 void GameController::UnRegistEnemy(enemyAI* pEnemy) {
-  RemoveFirst(_Enemies, pEnemy);
+  RemoveFirst(_Enemies, enemy_positions_, pEnemy);
+}
+
+enemyAI* GameController::ClosestEnemy(fl::Vec3 from, float& distance_sq) {
+  return Closest(_Enemies, enemy_positions_, world().clock().frame, from, distance_sq);
+}
+allyAI* GameController::ClosestAlly(fl::Vec3 from, float& distance_sq) {
+  return Closest(_Allies, ally_positions_, world().clock().frame, from, distance_sq);
 }
 
 // A campaign has no wave controller: its enemies never ask, and wave 0 adds nothing.

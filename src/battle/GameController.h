@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "battle/unit_positions.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/references.h"
@@ -33,9 +34,17 @@ class GameController : public fl::Behaviour {
   void RegistEnemy(enemyAI* pEnemy);
   void UnRegistAlly(allyAI* pAlly);
   void UnRegistEnemy(enemyAI* pEnemy);
+  // The registered unit closest to `from` where the units stood this frame (the first of
+  // equals in joining order), or null; `distance_sq` is its squared distance.
+  enemyAI* ClosestEnemy(fl::Vec3 from, float& distance_sq);
+  allyAI* ClosestAlly(fl::Vec3 from, float& distance_sq);
   int GetWave();
   void LoadAd();
   void ShowInterstitialAdWithDelay();
 
   static void Register(fl::TypeTable& table);
+
+ private:
+  UnitPositions ally_positions_;
+  UnitPositions enemy_positions_;
 };

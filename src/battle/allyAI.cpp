@@ -37,12 +37,6 @@ constexpr float kBodyLifetime = 15.0f;
 constexpr float kWreckLifetime = 30.0f;
 const fl::Vec3 kHealParticleEuler{-90.0f, 0.0f, 0.0f};
 
-// Most units are scene roots, whose local position is their world position; the search
-// reads it without the transform walk.
-fl::Vec3 PlacedAt(const fl::SceneObject& o) {
-  return o.parent() ? o.position() : o.local_position();
-}
-
 bool SurvivalMode() {
   GameController* gc = GameController::_I.get();
   return gc && gc->_IsSurvivalMode;
@@ -198,20 +192,8 @@ void allyAI::FindClosestEnemy() {
   const fl::Vec3 own = object().position();
 
   // Squared distances order the same way; the root is taken only for the winner.
-  enemyAI* nearest = nullptr;
   float best_sq = std::numeric_limits<float>::infinity();
-  if (gc) {
-    for (const fl::Ref<enemyAI>& ref : gc->_Enemies) {
-      enemyAI* e = ref.get();
-      if (!e) continue;
-      const fl::Vec3 d = PlacedAt(e->object()) - own;
-      const float d_sq = d.x * d.x + d.y * d.y + d.z * d.z;
-      if (d_sq < best_sq) {
-        best_sq = d_sq;
-        nearest = e;
-      }
-    }
-  }
+  enemyAI* nearest = gc ? gc->ClosestEnemy(own, best_sq) : nullptr;
   const float best = std::sqrt(best_sq);
   nearestEnemy = nearest ? &nearest->object() : nullptr;
   const bool campaign = !SurvivalMode();

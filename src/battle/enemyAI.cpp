@@ -35,12 +35,6 @@ constexpr float kBodyLifetime = 15.0f;
 constexpr float kGuardBodyLifetime = 1.1f;
 constexpr float kWreckLifetime = 30.0f;
 
-// Most units are scene roots, whose local position is their world position; the search
-// reads it without the transform walk.
-fl::Vec3 PlacedAt(const fl::SceneObject& o) {
-  return o.parent() ? o.position() : o.local_position();
-}
-
 bool SurvivalMode() {
   GameController* gc = GameController::_I.get();
   return gc && gc->_IsSurvivalMode;
@@ -170,20 +164,8 @@ void enemyAI::FindClosestEnemy() {
   const fl::Vec3 own = object().position();
 
   // Squared distances order the same way; the root is taken only for the winner.
-  allyAI* nearest = nullptr;
   float best_sq = std::numeric_limits<float>::infinity();
-  if (gc) {
-    for (const fl::Ref<allyAI>& ref : gc->_Allies) {
-      allyAI* a = ref.get();
-      if (!a) continue;
-      const fl::Vec3 d = PlacedAt(a->object()) - own;
-      const float d_sq = d.x * d.x + d.y * d.y + d.z * d.z;
-      if (d_sq < best_sq) {
-        best_sq = d_sq;
-        nearest = a;
-      }
-    }
-  }
+  allyAI* nearest = gc ? gc->ClosestAlly(own, best_sq) : nullptr;
   const float best = std::sqrt(best_sq);
   nearestEnemy = nearest ? &nearest->object() : nullptr;
   const bool walker = !tank && !stojicienemy;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "battle/gamecontrols.h"
@@ -68,6 +69,30 @@ TEST_P(UnitSearch, EnemyEngagesTheClosestAllyWithinSightOrWalksOn) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnitSearch, ::testing::ValuesIn(kSearches),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
+
+using UnitRegistry = unit_testing::UnitField;
+
+TEST_F(UnitRegistry, ClosestFollowsUnitsLeavingAtOnceAndMovingByTheNextFrame) {
+  enemyAI* a = AddEnemy({0, 0, 5});
+  enemyAI* b = AddEnemy({0, 0, 3});
+  enemyAI* c = AddEnemy({0, 0, 8});
+  world_.Frame(kFrame);  // all three register
+  float d_sq = 0.0f;
+  EXPECT_EQ(controller_->ClosestEnemy({0, 0, 0}, d_sq), b);
+  EXPECT_NEAR(d_sq, 9.0f, 1e-3f);
+
+  controller_->UnRegistEnemy(b);  // in the middle of the frame
+  EXPECT_EQ(controller_->ClosestEnemy({0, 0, 0}, d_sq), a);
+  EXPECT_NEAR(d_sq, 25.0f, 1e-3f);
+
+  c->object().set_position({0, 0, 1});
+  world_.Frame(kFrame);
+  EXPECT_EQ(controller_->ClosestEnemy({0, 0, 0}, d_sq), c);
+  controller_->UnRegistEnemy(a);
+  controller_->UnRegistEnemy(c);
+  EXPECT_EQ(controller_->ClosestEnemy({0, 0, 0}, d_sq), nullptr);
+  EXPECT_EQ(d_sq, std::numeric_limits<float>::infinity());
+}
 
 class UnitCombat : public unit_testing::UnitField {
  protected:
