@@ -44,6 +44,9 @@ std::span<const LiveParticle> ParticleEffectComponent::particles() const {
 
 void ParticleEffectComponent::Advance(float delta, float density) {
   emitter_->SetDensity(density);
+  // With nothing to move and nothing to make there is nothing to place, and working out
+  // where the object stands is most of what an idle effect would cost.
+  if (!emitter_->IsAlive()) return;
   emitter_->Update(delta, object().position(), object().rotation());
 }
 
