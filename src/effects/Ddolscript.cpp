@@ -1,0 +1,11 @@
+#include "effects/Ddolscript.h"
+
+#include "platform/core/scene_object.h"
+
+void Ddolscript::Register(fl::TypeTable& table) {
+  table.Type<Ddolscript>("Ddolscript");
+}
+
+void Ddolscript::Created() {
+  object().KeepAcrossLoads();
+}
