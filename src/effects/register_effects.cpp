@@ -12,6 +12,7 @@
 #include "effects/RotateObject.h"
 #include "effects/RotateScript.h"
 #include "effects/SceneAwake.h"
+#include "effects/TerrainChangeTexture.h"
 #include "effects/TextFadingScript.h"
 #include "effects/menucamera.h"
 
@@ -29,5 +30,6 @@ void RegisterEffectsTypes(fl::TypeTable& table) {
   RotateObject::Register(table);
   RotateScript::Register(table);
   SceneAwake::Register(table);
+  TerrainChangeTexture::Register(table);
   TextFadingScript::Register(table);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "battle/gamecontrols.h"
@@ -11,10 +12,14 @@
 #include "effects/RotateObject.h"
 #include "effects/RotateScript.h"
 #include "effects/SceneAwake.h"
+#include "effects/TerrainChangeTexture.h"
 #include "effects/menucamera.h"
 #include "platform/components/audio_service.h"
 #include "platform/components/audio_source.h"
 #include "platform/core/world.h"
+#include "platform/data/resource_store.h"
+#include "platform/scene_render/model_renderer.h"
+#include "platform/scene_render/register_scene_render.h"
 #include "platform/ui/ui_image.h"
 #include "state/initscript.h"
 
@@ -130,6 +135,29 @@ TEST_F(EffectsTest, SceneAwakeSwitchesOnEveryChild) {
   root->Add<SceneAwake>();
   world.FinishConstruction(*root);
   for (const fl::SceneObject* child : root->children()) EXPECT_TRUE(child->active_self());
+}
+
+TEST_F(EffectsTest, TheGroundLookChangesOnlyForALayerTheTerrainHas) {
+  fl::ResourceStore data(std::filesystem::path(FL_SOURCE_DIR) / "data");
+  fl::LoadErrors errors;
+  ASSERT_TRUE(data.LoadProject(errors));
+  fl::RegisterSceneRenderAssets(data);
+  fl::ResourceStore::SetCurrent(&data);
+  for (int layer : {0, 1, 5}) {
+    fl::SceneObject* o = world.CreateUnfinished("ground", nullptr);
+    auto* terrain = o->Add<fl::ModelRenderer>();
+    terrain->model = {"model", "terrain_summer"};
+    auto* change = o->Add<TerrainChangeTexture>();
+    change->_Texture2D = {"model", "terrain_snow"};
+    change->_LayerToChange = layer;
+    world.FinishConstruction(*o);
+    world.Frame(kFrame);
+    ASSERT_EQ(terrain->parts().size(), 1u);  // the ground
+    EXPECT_EQ(terrain->built_name(), layer == 0 ? "terrain_snow" : "terrain_summer") << layer;
+    world.Destroy(o);
+    world.Frame(kFrame);
+  }
+  fl::ResourceStore::SetCurrent(nullptr);
 }
 
 }  // namespace
