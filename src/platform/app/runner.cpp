@@ -8,6 +8,7 @@
 
 #include "platform/app/data_folder.h"
 #include "platform/app/windowed_session.h"
+#include "platform/components/audio_service.h"
 #include "platform/components/register_components.h"
 
 #include "platform/core/log.h"
@@ -96,6 +97,9 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
   }
 
   if (!display) Screen::SetSize(options.screen_width, options.screen_height);
+  // A headless run has no sound device: it does not try the sound card, and sounds cost only
+  // their lengths.
+  if (options.headless) AudioService::output = AudioOutput::kSilent;
   int status = 0;
   {
     World world;

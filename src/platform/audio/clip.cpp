@@ -8,6 +8,13 @@ namespace fl {
 Clip::Clip(int channels, int sample_rate, std::vector<float> samples)
     : channels_(channels == 2 ? 2 : 1), sample_rate_(sample_rate), samples_(std::move(samples)) {
   samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels_));
+  frames_ = samples_.size() / static_cast<std::size_t>(channels_);
+}
+
+Clip Clip::Silence(int sample_rate, std::size_t frames) {
+  Clip clip(1, sample_rate, {});
+  clip.frames_ = frames;
+  return clip;
 }
 
 Clip Clip::FromPcm16(int channels, int sample_rate, std::span<const std::int16_t> samples) {

@@ -14,10 +14,13 @@ class Clip {
   // `channels` is 1 or 2; a trailing partial frame is dropped.
   Clip(int channels, int sample_rate, std::vector<float> samples);
   static Clip FromPcm16(int channels, int sample_rate, std::span<const std::int16_t> samples);
+  // A mono clip of `frames` frames that holds no samples: all that a device with no output
+  // needs of a sound is how long it lasts.
+  static Clip Silence(int sample_rate, std::size_t frames);
 
   int Channels() const { return channels_; }
   int SampleRate() const { return sample_rate_; }
-  std::size_t Frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+  std::size_t Frames() const { return frames_; }
   float DurationSeconds() const;
   const std::vector<float>& Samples() const { return samples_; }
 
@@ -28,6 +31,7 @@ class Clip {
   int channels_ = 1;
   int sample_rate_ = 44100;
   std::vector<float> samples_;
+  std::size_t frames_ = 0;
 };
 
 }  // namespace fl

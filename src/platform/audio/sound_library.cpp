@@ -20,16 +20,20 @@ bool IsPlainName(std::string_view name) {
 
 }  // namespace
 
-AudioResult<Clip> RenderRecipeFile(const std::filesystem::path& file) {
+AudioResult<Clip> RenderRecipeFile(const std::filesystem::path& file, ClipDetail detail) {
   std::string error;
   const std::optional<nlohmann::json> json = ReadJsonFile(file, error);
   if (!json) return AudioResult<Clip>::Failure(error);
   auto recipe = ParseSynthRecipe(*json);
   if (!recipe) return AudioResult<Clip>::Failure(file.string() + ": " + recipe.Error());
+  if (detail == ClipDetail::kLengthOnly) {
+    return Clip::Silence(recipe.Value().sample_rate, RenderedFrames(recipe.Value()));
+  }
   return RenderSynthRecipe(recipe.Value());
 }
 
-SoundLibrary::SoundLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
+SoundLibrary::SoundLibrary(std::filesystem::path folder, ClipDetail detail)
+    : folder_(std::move(folder)), detail_(detail) {}
 
 AudioResult<std::shared_ptr<const Clip>> SoundLibrary::Get(std::string_view name) {
   if (const auto it = clips_.find(name); it != clips_.end()) return it->second;
@@ -48,7 +52,7 @@ AudioResult<std::shared_ptr<const Clip>> SoundLibrary::Make(const std::string& n
   const std::filesystem::path recording = folder_ / (name + ".wav");
   std::error_code ec;
   AudioResult<Clip> clip =
-      std::filesystem::exists(recipe, ec) ? RenderRecipeFile(recipe)
+      std::filesystem::exists(recipe, ec) ? RenderRecipeFile(recipe, detail_)
       : std::filesystem::exists(recording, ec)
           ? LoadWav(recording)
           : AudioResult<Clip>::Failure("no sound \"" + name + "\" in " + folder_.string());

@@ -172,7 +172,6 @@ void RenderLayer(const SynthLayer& layer, float rate, std::vector<float>& mix) {
 
 // Blends the tail over the head and drops the tail, so the clip loops without a click.
 void CrossfadeLoop(std::vector<float>& mix, std::size_t fade) {
-  fade = std::min(fade, mix.size() / 2);
   if (fade == 0) return;
   const std::size_t kept = mix.size() - fade;
   for (std::size_t i = 0; i < fade; ++i) {
@@ -192,19 +191,35 @@ void ScaleToPeak(std::vector<float>& mix, float peak) {
   for (float& s : mix) s *= scale;
 }
 
-}  // namespace
-
-Clip RenderSynthRecipe(const SynthRecipe& recipe) {
-  const auto rate = static_cast<float>(recipe.sample_rate);
+// Frames of the mix before the loop's tail is folded into its head.
+std::size_t MixFrames(const SynthRecipe& recipe) {
   float seconds = 0.0f;
   for (const SynthLayer& layer : recipe.layers) {
     seconds = std::max(seconds, layer.start + LayerLength(layer));
   }
-  std::vector<float> mix(static_cast<std::size_t>(seconds * rate) + 1, 0.0f);
+  return static_cast<std::size_t>(seconds * static_cast<float>(recipe.sample_rate)) + 1;
+}
+
+std::size_t LoopFadeFrames(const SynthRecipe& recipe, std::size_t mix_frames) {
+  const auto fade =
+      static_cast<std::size_t>(recipe.loop_crossfade * static_cast<float>(recipe.sample_rate));
+  return std::min(fade, mix_frames / 2);
+}
+
+}  // namespace
+
+Clip RenderSynthRecipe(const SynthRecipe& recipe) {
+  const auto rate = static_cast<float>(recipe.sample_rate);
+  std::vector<float> mix(MixFrames(recipe), 0.0f);
   for (const SynthLayer& layer : recipe.layers) RenderLayer(layer, rate, mix);
-  CrossfadeLoop(mix, static_cast<std::size_t>(recipe.loop_crossfade * rate));
+  CrossfadeLoop(mix, LoopFadeFrames(recipe, mix.size()));
   ScaleToPeak(mix, recipe.peak);
   return Clip(1, recipe.sample_rate, std::move(mix));
+}
+
+std::size_t RenderedFrames(const SynthRecipe& recipe) {
+  const std::size_t mix = MixFrames(recipe);
+  return mix - LoopFadeFrames(recipe, mix);
 }
 
 }  // namespace fl

@@ -7,5 +7,7 @@
 namespace fl {
 
 Clip RenderSynthRecipe(const SynthRecipe& recipe);
+// The number of frames RenderSynthRecipe gives, without rendering.
+std::size_t RenderedFrames(const SynthRecipe& recipe);
 
 }  // namespace fl

@@ -12,7 +12,10 @@ AudioService::AudioService(World& world) : world_(world), device_(output) {
 }
 
 std::shared_ptr<const Clip> AudioService::FindClip(std::string_view name) {
-  if (!library_) library_.emplace(DataFolder() / "sounds");
+  if (!library_) {
+    library_.emplace(DataFolder() / "sounds",
+                     device_.HasOutput() ? ClipDetail::kSamples : ClipDetail::kLengthOnly);
+  }
   auto made = library_->Get(name);
   if (!made) {
     log::Error("sound \"{}\": {}", name, made.Error());

@@ -1,4 +1,5 @@
-// The game's own sound recipes: every one parses and renders to something audible.
+// The game's own sound recipes: every one parses and renders to something audible, and its
+// length alone comes out the same without rendering.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,11 @@ TEST(SoundRecipes, EveryRecipeRendersAudibly) {
     EXPECT_GT(clip.Value().DurationSeconds(), 0.02f) << entry.path();
     EXPECT_GT(peak, 0.1f) << entry.path();
     EXPECT_LE(peak, 1.0f) << entry.path();
+    // A device with no output gets the same length and no synthesis.
+    const auto silent = RenderRecipeFile(entry.path(), ClipDetail::kLengthOnly);
+    ASSERT_TRUE(silent) << silent.Error();
+    EXPECT_EQ(silent.Value().Frames(), clip.Value().Frames()) << entry.path();
+    EXPECT_TRUE(silent.Value().Samples().empty()) << entry.path();
   }
   EXPECT_GT(recipes, 0);
 }
