@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "battle/GameController.h"
+#include "battle/PropellerScript.h"
+#include "battle/enemyAI.h"
 #include "battle/gamecontrols.h"
 #include "battle/vykreslipenize.h"
 #include "platform/core/scene_object.h"
@@ -27,13 +30,15 @@ constexpr float kPeriod = 0.5f;  // a player's pace on the buttons
 constexpr double kHold = 0.3;    // the finger rests so the ghost can feel what it overlaps
 constexpr float kFocusMin = 19.7f;
 constexpr float kFocusMax = 37.0f;
-constexpr float kTaken = 1.0f;  // a placed object this close to a spot stands on it
+constexpr float kTaken = 1.0f;          // a placed object this close to a spot stands on it
+constexpr float kTapPeriod = 0.25f;     // a quick thumb
+constexpr float kTankTapRange = 40.0f;  // tanks nearer the line than this are tapped
 
 enum Kind { kPrivate, kSergeant, kMedic, kCommander, kHouse, kWires, kTower, kTank, kKinds };
 constexpr std::array<int, kKinds> kPrice{10, 15, 35, 40, 150, 20, 100, 250};
 
 // Where each kind goes: houses at the back (low z, by the defeat line), the tower in the
-// middle, soldiers in two lines in front, wires before them; the enemy comes from high z.
+// middle, soldiers in three lines in front, wires before them; the enemy comes from high z.
 std::vector<fl::Vec3> Row(float z, float x0, float x1, float step) {
   std::vector<fl::Vec3> row;
   for (float x = x0; x <= x1 + 1e-3f; x += step) row.push_back({x, 0.0f, z});
@@ -42,9 +47,12 @@ std::vector<fl::Vec3> Row(float z, float x0, float x1, float step) {
 const std::array<std::vector<fl::Vec3>, kKinds>& Plan() {
   static const std::array<std::vector<fl::Vec3>, kKinds> plan = [] {
     std::array<std::vector<fl::Vec3>, kKinds> p;
-    std::vector<fl::Vec3> line = Row(23.5f, -2.0f, 9.0f, 1.4f);
-    const std::vector<fl::Vec3> second = Row(22.0f, -1.3f, 8.5f, 1.4f);
-    line.insert(line.end(), second.begin(), second.end());
+    std::vector<fl::Vec3> line;
+    for (const float z : {24.5f, 23.0f, 21.5f}) {
+      const float stagger = z == 23.0f ? 0.7f : 0.0f;
+      const std::vector<fl::Vec3> row = Row(z, -2.0f + stagger, 10.0f, 1.4f);
+      line.insert(line.end(), row.begin(), row.end());
+    }
     for (int k : {kPrivate, kSergeant, kMedic, kCommander}) p[k] = line;
     p[kHouse] = Row(15.0f, -2.5f, 9.5f, 4.0f);
     const std::vector<fl::Vec3> back = Row(18.5f, -2.5f, 9.5f, 4.0f);
@@ -75,12 +83,20 @@ void SurvivalAutoplayer::Play(fl::World& world) {
     if (vykreslipenize::penize >= money_before_) refused_.insert(Key(placing_at_));
     placing_ = false;
   }
-  timer_ += world.clock().delta;
-  if (timer_ < kPeriod) return;
-  timer_ = 0.0f;
-  const Choice choice = Decide(world);
-  if (choice.slot >= 0 && Place(world, choice)) {
-    if (choice.kind <= kCommander) ++soldiers_placed_;
+  const float dt = world.clock().delta;
+  timer_ += dt;
+  tap_timer_ += dt;
+  if (timer_ >= kPeriod) {
+    timer_ = 0.0f;
+    const Choice choice = Decide(world);
+    if (choice.slot >= 0 && Place(world, choice)) {
+      if (choice.kind <= kCommander) ++soldiers_placed_;
+      return;
+    }
+  }
+  if (tap_timer_ >= kTapPeriod) {
+    tap_timer_ = 0.0f;
+    TapThreat(world);
   }
 }
 
@@ -145,24 +161,55 @@ const fl::Vec3* SurvivalAutoplayer::FreeSpot(fl::World& world, int kind) const {
   return nullptr;
 }
 
-bool SurvivalAutoplayer::Place(fl::World& world, const Choice& choice) {
-  const fl::Vec3* spot = FreeSpot(world, choice.kind);
-  if (!spot) return false;
-  // Scroll the view to the spot, as a drag would, then press the button and hold the ghost.
+std::optional<fl::Vec2> SurvivalAutoplayer::LookAt(fl::World& world, const fl::Vec3& at) const {
+  // Scroll the view there, as a drag would.
   if (fl::SceneObject* focus = world.FindWithTag("FocusTag")) {
     fl::Vec3 p = focus->position();
-    p.z = std::clamp(spot->z, kFocusMin, kFocusMax);
+    p.z = std::clamp(at.z, kFocusMin, kFocusMax);
     focus->set_position(p);
   }
   const fl::Camera* camera = fl::Camera::Main(world);
-  if (!camera) return false;
+  if (!camera) return std::nullopt;
   const fl::Vec2 screen(fl::Screen::width(), fl::Screen::height());
-  const fl::Vec3 point = fl::WorldToScreen(camera->View(), *spot, screen);
-  if (point.z <= 0.0f) return false;
+  const fl::Vec3 point = fl::WorldToScreen(camera->View(), at, screen);
+  if (point.z <= 0.0f || point.x < 0.0f || point.x > screen.x) return std::nullopt;
+  return fl::Vec2{point.x, point.y};
+}
+
+bool SurvivalAutoplayer::TapThreat(fl::World& world) {
+  // Aircraft first: a tap shoots one down before its bombs fall; then the nearest tank to the
+  // line, which each tap wounds.
+  std::optional<fl::Vec3> threat;
+  for (const PropellerScript* plane : world.FindBehaviours<PropellerScript>()) {
+    if (!plane->propeller) threat = plane->object().position();
+  }
+  if (!threat) {
+    float nearest = kTankTapRange;
+    for (const auto& e : GameController::_I->_Enemies) {
+      if (!e || !e->tank) continue;
+      const fl::Vec3 p = e->object().position();
+      if (p.z < nearest) {
+        nearest = p.z;
+        threat = p;
+      }
+    }
+  }
+  if (!threat) return false;
+  const std::optional<fl::Vec2> at = LookAt(world, *threat);
+  if (!at) return false;
+  world.Service<fl::InputService>().PlayScript(fl::InputScript().Click(0.0, *at));
+  return true;
+}
+
+bool SurvivalAutoplayer::Place(fl::World& world, const Choice& choice) {
+  const fl::Vec3* spot = FreeSpot(world, choice.kind);
+  if (!spot) return false;
+  const std::optional<fl::Vec2> at = LookAt(world, *spot);
+  if (!at) return false;
+  // Press the button, then hold the ghost on the spot and lift.
   SurvivalController& waves = *GameController::_I->_SurvivalController;
   waves.type()->Call(waves, "StartPlacingObject" + std::to_string(choice.slot));
-  const fl::Vec2 at{point.x, point.y};
-  world.Service<fl::InputService>().PlayScript(fl::InputScript().Drag(0.0, at, at, kHold));
+  world.Service<fl::InputService>().PlayScript(fl::InputScript().Drag(0.0, *at, *at, kHold));
   placing_ = true;
   placing_at_ = *spot;
   money_before_ = vykreslipenize::penize;

@@ -6,9 +6,11 @@
 // The plan: a house at once for income, then soldiers in a line at the front of the base,
 // wires before them from the second wave, a tower once it can be afforded beside a few
 // soldiers, more houses at the back when money piles up. Downed spots are tried again later;
-// a spot where a placement failed is left alone.
+// a spot where a placement failed is left alone. Between placements it taps enemy aircraft
+// (a tap shoots one down) and the tank nearest the base (each tap wounds it).
 
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -30,10 +32,15 @@ class SurvivalAutoplayer {
   };
   Choice Decide(fl::World& world) const;
   bool Place(fl::World& world, const Choice& choice);
+  // Taps an enemy aircraft or tank in view; false when there is none.
+  bool TapThreat(fl::World& world);
+  // Scrolls the camera to `at`; its screen point, if it is on the screen.
+  std::optional<fl::Vec2> LookAt(fl::World& world, const fl::Vec3& at) const;
   // The first planned spot for `kind` that nothing placed stands on, if any.
   const fl::Vec3* FreeSpot(fl::World& world, int kind) const;
 
   float timer_ = 0.0f;
+  float tap_timer_ = 0.0f;
   std::size_t soldiers_placed_ = 0;
   // Spots whose placement was refused: something of the field stands there.
   std::set<std::pair<int, int>> refused_;
