@@ -287,6 +287,9 @@ TEST_F(MainMenuTest, SettingsAreAppliedAndStored) {
   Enter();
   Tap("MainMenu/Settings");
   const std::string sound = "OptionsMenu/Panel/Sound/Button";
+  // The values show the first time the screen opens, before any tap.
+  EXPECT_EQ(Label("Menus/" + sound + "/Value"), "On");
+  EXPECT_EQ(Label("Menus/OptionsMenu/Panel/Graphics/Button/Value"), "High");
   Tap(sound);
   EXPECT_FLOAT_EQ(fl::AudioMixer::Volume(), -80.0f);
   EXPECT_EQ(Label("Menus/" + sound + "/Value"), "Off");
