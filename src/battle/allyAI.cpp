@@ -18,6 +18,7 @@
 #include "platform/scene_physics/box_collider.h"
 #include "platform/scene_physics/collider.h"
 #include "platform/scene_render/health_bar_display.h"
+#include "platform/scene_render/model_renderer.h"
 #include "platform/scene_render/sprite_renderer.h"
 #include "state/initscript.h"
 #include "survival/SurvivalBuilding.h"
@@ -34,6 +35,7 @@ constexpr float kHealPeriod = 2.0f;
 constexpr int kHealAmount = 5;
 constexpr int kBuffDamage = 2;
 constexpr float kBodyLifetime = 15.0f;
+constexpr float kHitFlash = 0.12f;  // seconds a hit soldier lights up
 constexpr float kWreckLifetime = 30.0f;
 const fl::Vec3 kHealParticleEuler{-90.0f, 0.0f, 0.0f};
 
@@ -296,6 +298,7 @@ void allyAI::TakeDamage(int dmg) {
     impactanimtime = 0.0f;
     impactanim = true;
     if (initscript::bloodOn == 1) fl::Spawn(hitPart, self.position() + bloodPos, self.rotation());
+    if (fl::ModelRenderer* model = self.Get<fl::ModelRenderer>()) model->Flash(kHitFlash);
     if (myanimator) {
       myanimator->SetBool("impact", true);
       myanimator->Play("infantry_take_damage", 1);

@@ -20,6 +20,7 @@
 #include "platform/scene_physics/box_collider.h"
 #include "platform/scene_physics/collider.h"
 #include "platform/scene_render/health_bar_display.h"
+#include "platform/scene_render/model_renderer.h"
 #include "state/initscript.h"
 #include "survival/SurvivalBuilding.h"
 #include "survival/SurvivalController.h"
@@ -32,6 +33,7 @@ constexpr float kInfantryAimTime = 0.65f;
 constexpr float kTankAimTime = 0.95f;
 constexpr float kImpactTime = 0.7f;
 constexpr float kBodyLifetime = 15.0f;
+constexpr float kHitFlash = 0.12f;  // seconds a hit soldier lights up
 constexpr float kGuardBodyLifetime = 1.1f;
 constexpr float kWreckLifetime = 30.0f;
 
@@ -232,6 +234,7 @@ void enemyAI::TakeDamage(int dmg) {
   fl::SceneObject& self = object();
   if (!tank) {
     if (initscript::bloodOn == 1) fl::Spawn(hitPart, self.position() + bloodPos, self.rotation());
+    if (fl::ModelRenderer* model = self.Get<fl::ModelRenderer>()) model->Flash(kHitFlash);
     impactanim = true;
     impactanimtime = 0.0f;
     if (myanimator) {

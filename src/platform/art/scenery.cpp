@@ -219,13 +219,16 @@ Model BuildRock(std::uint64_t seed) {
 }
 
 Model BuildCrater() {
-  // Concentric rings from the floor of the pit up over the rim and back down to the ground.
-  constexpr std::array<float, 5> kRadii = {0.0f, 0.5f, 0.95f, 1.25f, 1.6f};
-  constexpr std::array<float, 5> kHeights = {-0.18f, -0.12f, 0.1f, 0.08f, 0.0f};
+  // Lies almost flat, so the terrain never hides it and nobody seems to walk over a mound; the
+  // dark floor and the lighter thrown-up rim make it read as a pit from the battle camera.
+  constexpr std::array<float, 5> kRadii = {0.0f, 0.55f, 1.0f, 1.3f, 1.6f};
+  constexpr std::array<float, 5> kHeights = {0.08f, 0.085f, 0.1f, 0.1f, 0.03f};
+  const std::array<glm::vec4, 4> colors = {palette::kScorched * 0.55f, palette::kScorched * 0.8f,
+                                           palette::kBurnt * 1.3f, palette::kBurnt * 1.7f};
   constexpr int kSegments = 16;
   MeshBuilder b;
   for (std::size_t ring = 0; ring + 1 < kRadii.size(); ++ring) {
-    const glm::vec4 color = ring < 2 ? palette::kScorched : palette::kBurnt * 1.6f;
+    const glm::vec4 color = colors[ring];
     for (int i = 0; i < kSegments; ++i) {
       const glm::vec3 a = OnCircle(kRadii[ring], i, kSegments, kHeights[ring]);
       const glm::vec3 d = OnCircle(kRadii[ring], i + 1, kSegments, kHeights[ring]);

@@ -29,6 +29,11 @@ void ParticleEffectComponent::Created() {
 }
 
 void ParticleEffectComponent::Play() {
+  for (SceneObject* child : object().children()) {
+    for (ParticleEffectComponent* effect : child->GetAll<ParticleEffectComponent>()) {
+      effect->Play();
+    }
+  }
   if (!emitter_) return;
   emitter_->Play();
   played_ = true;
@@ -36,6 +41,11 @@ void ParticleEffectComponent::Play() {
 
 void ParticleEffectComponent::Stop() {
   if (emitter_) emitter_->Stop();
+}
+
+const ParticleEffect& ParticleEffectComponent::definition() const {
+  static const ParticleEffect kNone;
+  return emitter_ ? emitter_->effect() : kNone;
 }
 
 std::span<const LiveParticle> ParticleEffectComponent::particles() const {

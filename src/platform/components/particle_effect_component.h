@@ -20,11 +20,14 @@ class ParticleEffectComponent : public Behaviour {
 
   void Created() override;
 
+  // Plays the effects of the child objects too, so one effect can be made of several.
   void Play();
   void Stop();
   bool IsAlive() const { return emitter_ && emitter_->IsAlive(); }
   std::size_t ParticleCount() const { return emitter_ ? emitter_->ParticleCount() : 0; }
   std::span<const LiveParticle> particles() const;
+  // The effect as read from its file; empty settings while none is loaded.
+  const ParticleEffect& definition() const;
 
   // For the particle service.
   void Advance(float delta, float density);

@@ -22,6 +22,10 @@ struct ParticleBurst {
 
 enum class ParticleSpace { kWorld, kLocal };
 
+// How a particle is drawn: a soft round billboard, a streak along its flight (tracers), or
+// lying flat on the ground as a ring (shockwaves) or a sunken pit (craters).
+enum class ParticleShape { kRound, kStreak, kGroundRing, kGroundCrater };
+
 struct ParticleEffect {
   float duration = 1.0f;  // seconds of one emission cycle  [Limit: > 0]
   bool looping = false;
@@ -38,6 +42,8 @@ struct ParticleEffect {
   glm::vec3 gravity{0.0f};  // metres per second squared, world frame
   float drag = 0.0f;        // share of speed lost per second  [Limit: >= 0]
   ParticleSpace space = ParticleSpace::kWorld;
+  ParticleShape shape = ParticleShape::kRound;
+  float stretch = 0.0f;    // streaks: seconds of flight the streak spans behind the particle
   int maxParticles = 100;  // at full density
 };
 

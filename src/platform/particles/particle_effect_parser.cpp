@@ -138,9 +138,9 @@ class Reader {
 
 const std::set<std::string>& KnownFields() {
   static const std::set<std::string> fields = {
-      "duration", "looping",   "bursts",       "rate",         "lifetime",       "speed",
-      "spread",   "direction", "start_radius", "size",         "size_over_life", "color_over_life",
-      "gravity",  "drag",      "space",        "max_particles"};
+      "duration", "looping",   "bursts",       "rate",          "lifetime",       "speed",
+      "spread",   "direction", "start_radius", "size",          "size_over_life", "color_over_life",
+      "gravity",  "drag",      "space",        "max_particles", "shape",          "stretch"};
   return fields;
 }
 
@@ -241,6 +241,21 @@ ParticleEffectParse ParseParticleEffect(const json& data) {
       r.Fail("space", "expected \"world\" or \"local\"");
     }
   }
+  if (has("shape")) {
+    const json& shape = data["shape"];
+    if (shape == "round") {
+      e.shape = ParticleShape::kRound;
+    } else if (shape == "streak") {
+      e.shape = ParticleShape::kStreak;
+    } else if (shape == "ring") {
+      e.shape = ParticleShape::kGroundRing;
+    } else if (shape == "crater") {
+      e.shape = ParticleShape::kGroundCrater;
+    } else {
+      r.Fail("shape", "expected \"round\", \"streak\", \"ring\" or \"crater\"");
+    }
+  }
+  if (has("stretch")) r.Bounded(data["stretch"], "stretch", 0.0f, 10.0f, e.stretch);
   if (has("max_particles")) {
     r.Count(data["max_particles"], "max_particles", 1, kMaxParticlesLimit, e.maxParticles);
   }

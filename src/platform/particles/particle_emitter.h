@@ -2,8 +2,8 @@
 // Runs one particle effect on the CPU. Nothing here draws: a renderer reads particles() after
 // Update and draws each as a soft round billboard of that size and colour.
 
-#include "platform/particles/particle_effect.h"
 #include "platform/core/seeded_stream.h"
+#include "platform/particles/particle_effect.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -62,10 +62,14 @@ struct HealthBar {
   std::uint8_t layer = 0;
 };
 
+enum class ParticleLook { kSoft, kStreak, kGroundRing, kGroundCrater };
+
 struct Particle {
   glm::vec3 position{0.0f};
-  float size = 0.2f;  // [Units: wu]
+  float size = 0.2f;  // [Units: wu] across; a streak's width
   glm::vec4 color{1.0f};
+  ParticleLook look = ParticleLook::kSoft;
+  glm::vec3 trail{0.0f};  // streaks: from the tail to `position`, world frame
   std::uint8_t layer = 0;
 };
 

@@ -8,7 +8,30 @@
 namespace fl {
 namespace {
 
-enum QuadMode { kCameraSprite = 0, kGroundSprite = 1, kParticle = 2, kBlob = 3, kBar = 4 };
+enum QuadMode {
+  kCameraSprite = 0,
+  kGroundSprite = 1,
+  kParticle = 2,
+  kBlob = 3,
+  kBar = 4,
+  kStreak = 5,
+  kGroundRing = 6,
+  kGroundCrater = 7,
+};
+
+float ModeOf(ParticleLook look) {
+  switch (look) {
+    case ParticleLook::kStreak:
+      return kStreak;
+    case ParticleLook::kGroundRing:
+      return kGroundRing;
+    case ParticleLook::kGroundCrater:
+      return kGroundCrater;
+    case ParticleLook::kSoft:
+      break;
+  }
+  return kParticle;
+}
 
 bool InMask(std::uint8_t layer, std::uint32_t mask) {
   return layer < 32 && (mask & (1u << layer)) != 0;
@@ -98,10 +121,10 @@ void QuadPass::Gather(const Frame& frame, std::uint32_t layerMask) {
   first = instances_.size();
   for (const Particle& particle : frame.particles) {
     if (!InMask(particle.layer, layerMask)) continue;
-    instances_.push_back({glm::vec4(particle.position, kParticle),
+    instances_.push_back({glm::vec4(particle.position, ModeOf(particle.look)),
                           {particle.size, particle.size, 0.0f, 0.0f},
                           particle.color,
-                          glm::vec4(0.0f)});
+                          glm::vec4(particle.trail, 0.0f)});
   }
   closeSegment(TextureId::kWhite, first);
 }

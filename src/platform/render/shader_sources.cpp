@@ -108,6 +108,7 @@ layout(location = 4) in vec4 iExtra;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
+uniform vec3 uCameraPosition;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vExtra;
@@ -119,9 +120,16 @@ void main() {
   float c = cos(iSizeFillAngle.w);
   float s = sin(iSizeFillAngle.w);
   vec2 r = vec2(c * aCorner.x - s * aCorner.y, s * aCorner.x + c * aCorner.y) * iSizeFillAngle.xy;
-  vec3 world = (mode == 1 || mode == 3)
+  vec3 world = (mode == 1 || mode == 3 || mode >= 6)
       ? iCenterMode.xyz + vec3(r.x, 0.0, r.y)
       : iCenterMode.xyz + uCameraRight * r.x + uCameraUp * r.y;
+  if (mode == 5 && dot(iExtra.xyz, iExtra.xyz) > 1e-6) {
+    // A streak: long along its flight, as wide as the particle across it, turned to the camera.
+    vec3 center = iCenterMode.xyz - 0.5 * iExtra.xyz;
+    vec3 across = cross(iExtra.xyz, uCameraPosition - center);
+    across = dot(across, across) > 1e-8 ? normalize(across) : uCameraRight;
+    world = center + iExtra.xyz * aCorner.y + across * (aCorner.x * iSizeFillAngle.x);
+  }
   vUv = vec2(aCorner.x + 0.5, 0.5 - aCorner.y);
   vColor = iColor;
   vExtra = iExtra;
@@ -150,6 +158,21 @@ void main() {
     color = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.3, 1.0, d)));
   } else if (vMode == 3) {
     color = vec4(0.0, 0.0, 0.0, vColor.a * (1.0 - smoothstep(0.2, 1.0, d)));
+  } else if (vMode == 5) {
+    // Bright core along the middle, fading toward the tail (vUv.y = 1).
+    float across = abs(vUv.x - 0.5) * 2.0;
+    color = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.15, 1.0, across)) * (1.0 - 0.85 * vUv.y));
+  } else if (vMode == 6) {
+    color = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.0, 0.14, abs(d - 0.84))));
+  } else if (vMode == 7) {
+    // A pit: dark floor, its inner wall shaded darker on the side away from the light, a
+    // thrown-up lighter rim, soft outer edge.
+    vec2 from = vUv - 0.5;
+    float wall = smoothstep(0.25, 0.75, d) * (0.5 + 0.5 * dot(normalize(from + 1e-5), vec2(0.6, 0.8)));
+    float shade = mix(0.35, 0.8, wall);
+    float rim = smoothstep(0.68, 0.8, d) * (1.0 - smoothstep(0.8, 0.96, d));
+    color = vec4(vColor.rgb * (d < 0.8 ? shade : 1.0) + rim * 0.12,
+                 vColor.a * (1.0 - smoothstep(0.86, 1.0, d)));
   } else {
     color = vUv.x <= vFill ? vColor : vExtra;
   }

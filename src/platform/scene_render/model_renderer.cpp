@@ -2,9 +2,12 @@
 
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 #include "platform/core/type_table.h"
 #include "platform/core/world.h"
 #include "platform/scene_render/model_library.h"
+
+#include <algorithm>
 
 namespace fl {
 
@@ -16,6 +19,20 @@ void ModelRenderer::Register(TypeTable& table) {
 
 void ModelRenderer::AfterFrame() {
   if (model.name != built_name_) Build();
+  flash_left_ = std::max(0.0f, flash_left_ - Time::Delta());
+}
+
+void ModelRenderer::Flash(float seconds) {
+  if (!(seconds > 0.0f)) return;
+  flash_left_ = seconds;
+  flash_length_ = seconds;
+}
+
+Vec4 ModelRenderer::DrawTint() const {
+  if (flash_left_ <= 0.0f) return tint;
+  // The tint multiplies the colours, so white needs it well above one.
+  const float share = flash_left_ / flash_length_;
+  return {glm::mix(Vec3(tint), Vec3(4.0f), share), tint.a};
 }
 
 void ModelRenderer::Build() {

@@ -26,6 +26,11 @@ class ModelRenderer : public Behaviour {
   void Created() override { Build(); }
   void AfterFrame() override;
 
+  // Lights the whole model up white for a moment (a hit), fading out over `seconds`.
+  void Flash(float seconds);
+  // The tint to draw with: `tint`, brightened toward white while a flash lasts.
+  Vec4 DrawTint() const;
+
   // The built model, null when the name is unknown; part objects in the model's part order.
   const Model* built() const { return built_; }
   const std::string& built_name() const { return built_name_; }
@@ -34,6 +39,8 @@ class ModelRenderer : public Behaviour {
  private:
   void Build();
 
+  float flash_left_ = 0.0f;
+  float flash_length_ = 0.0f;
   const Model* built_ = nullptr;
   std::string built_name_;
   std::vector<Ref<SceneObject>> parts_;

@@ -23,6 +23,20 @@ std::uint8_t LayerOf(const SceneObject& o) {
   return static_cast<std::uint8_t>(std::clamp(o.layer(), 0, 31));
 }
 
+ParticleLook LookOf(ParticleShape shape) {
+  switch (shape) {
+    case ParticleShape::kStreak:
+      return ParticleLook::kStreak;
+    case ParticleShape::kGroundRing:
+      return ParticleLook::kGroundRing;
+    case ParticleShape::kGroundCrater:
+      return ParticleLook::kGroundCrater;
+    case ParticleShape::kRound:
+      break;
+  }
+  return ParticleLook::kSoft;
+}
+
 template <typename T>
 std::vector<T*> Running(const World& world) {
   std::vector<T*> all = world.FindBehaviours<T>();
@@ -89,7 +103,7 @@ void RenderService::AddModels() {
       if (ids[i] == MeshId::kNone || !part || !part->active_in_hierarchy()) continue;
       frame_.meshes.push_back({.mesh = ids[i],
                                .model = part->world_matrix(),
-                               .tint = r->tint,
+                               .tint = r->DrawTint(),
                                .layer = LayerOf(*part)});
     }
   }
@@ -133,10 +147,21 @@ void RenderService::AddParticles() {
   for (const auto& effect : service->effects()) {
     if (!effect || !effect->running()) continue;
     const std::uint8_t layer = LayerOf(effect->object());
+    const ParticleEffect& definition = effect->definition();
+    const ParticleLook look = LookOf(definition.shape);
+    // Velocities of local effects are in the emitter's frame.
+    const Quat toWorld = definition.space == ParticleSpace::kLocal ? effect->object().rotation()
+                                                                   : Quat(1.0f, 0.0f, 0.0f, 0.0f);
     for (const LiveParticle& p : effect->particles()) {
       if (p.size <= 0.0f || p.color.a <= 0.0f) continue;
-      frame_.particles.push_back(
-          {.position = p.position, .size = p.size, .color = p.color, .layer = layer});
+      const Vec3 trail =
+          look == ParticleLook::kStreak ? toWorld * p.velocity * definition.stretch : Vec3(0.0f);
+      frame_.particles.push_back({.position = p.position,
+                                  .size = p.size,
+                                  .color = p.color,
+                                  .look = look,
+                                  .trail = trail,
+                                  .layer = layer});
     }
   }
 }

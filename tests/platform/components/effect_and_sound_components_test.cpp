@@ -42,6 +42,10 @@ class EffectAndSoundComponentsTest : public ::testing::Test {
            "max_particles": 40})"},
       {"templates/puff.json", R"({"object": {"components": [{"type": "ParticleEffect",
            "fields": {"effect": {"asset": "effect/puff"}, "removeWhenDone": true}}]}})"},
+      {"templates/gun.json", R"({"object": {"components": [{"type": "ParticleEffect",
+           "fields": {"effect": {"asset": "effect/puff"}, "playOnCreate": false}}],
+           "children": [{"name": "Tracer", "components": [{"type": "ParticleEffect",
+           "fields": {"effect": {"asset": "effect/puff"}, "playOnCreate": false}}]}]}})"},
       {"sounds/beep.json",
        R"({"layers": [{"wave": "sine", "duration": 0.5, "frequency": 440, "gain": 1.0}]})"},
       {"templates/beep.json", R"({"object": {"components": [{"type": "AudioSource",
@@ -73,6 +77,21 @@ TEST_F(EffectAndSoundComponentsTest, ParticleCountsFollowTheQualityLevelAndTheEf
     Run(0.4f);
     EXPECT_FALSE(puff);
   }
+}
+
+TEST_F(EffectAndSoundComponentsTest, PlayingAnEffectPlaysTheEffectsOfItsChildren) {
+  // A muzzle flash waiting for the shot, with a tracer under it that waits too.
+  Ref<SceneObject> gun = Spawn("gun", {0, 0, 0}, IdentityRotation());
+  ASSERT_TRUE(gun);
+  auto* flash = gun->Get<ParticleEffectComponent>();
+  auto* tracer = gun->FindChild("Tracer")->Get<ParticleEffectComponent>();
+  world_.Frame(kFrame);
+  EXPECT_EQ(flash->ParticleCount(), 0u);
+  EXPECT_EQ(tracer->ParticleCount(), 0u);
+  flash->Play();
+  world_.Frame(kFrame);
+  EXPECT_GT(flash->ParticleCount(), 0u);
+  EXPECT_GT(tracer->ParticleCount(), 0u);
 }
 
 TEST_F(EffectAndSoundComponentsTest, EffectWithoutAnAssetIsInert) {

@@ -15,7 +15,8 @@ TEST(ParticleEffectParser, ReadsEveryField) {
     "start_radius": 0.25, "size": [0.1, 0.2],
     "size_over_life": [{"t": 0, "value": 1}, {"t": 1, "value": 3}],
     "color_over_life": [{"t": 0, "color": [1, 0, 0, 1]}, {"t": 1, "color": [0, 0, 1, 0]}],
-    "gravity": [0, -9.8, 0], "drag": 0.5, "space": "local", "max_particles": 40})");
+    "gravity": [0, -9.8, 0], "drag": 0.5, "space": "local", "max_particles": 40,
+    "shape": "streak", "stretch": 0.03})");
   ASSERT_TRUE(parse.effect.has_value()) << parse.error;
   const ParticleEffect& e = *parse.effect;
   EXPECT_EQ(e.duration, 2.0f);
@@ -31,6 +32,8 @@ TEST(ParticleEffectParser, ReadsEveryField) {
   EXPECT_EQ(e.gravity.y, -9.8f);
   EXPECT_EQ(e.space, ParticleSpace::kLocal);
   EXPECT_EQ(e.maxParticles, 40);
+  EXPECT_EQ(e.shape, ParticleShape::kStreak);
+  EXPECT_EQ(e.stretch, 0.03f);
 }
 
 TEST(ParticleEffectParser, ErrorsNameTheField) {
@@ -62,6 +65,8 @@ TEST(ParticleEffectParser, ErrorsNameTheField) {
       {R"({"max_particles": 0})", "max_particles"},
       {R"({"max_particles": 100000000})", "max_particles"},
       {R"({"rate": -1})", "rate"},
+      {R"({"shape": "square"})", "shape: expected \"round\", \"streak\", \"ring\" or \"crater\""},
+      {R"({"stretch": -0.1})", "stretch"},
   };
   for (const auto& c : cases) {
     const ParticleEffectParse parse = ParseParticleEffectText(c.text);

@@ -131,6 +131,25 @@ TEST_F(RendererTest, HealthBarFacesTheCameraAndFillsFromTheLeft) {
   ExpectNear(ScreenPixel(image, 32, 50), Bytes(kClear));
 }
 
+TEST_F(RendererTest, StreakParticleIsALongThinLineBrightestAtItsHead) {
+  Frame frame;
+  frame.cameras.push_back(CameraLookingForward());
+  // From x = -1 (tail) to x = +1 (head), 0.1 wide.
+  frame.particles.push_back({.position = {1, 0, 0},
+                             .size = 0.1f,
+                             .color = {1, 1, 1, 1},
+                             .look = ParticleLook::kStreak,
+                             .trail = {2, 0, 0}});
+  const Image image = renderer().RenderToImage(frame, {64, 64});
+  const int clear = Bytes(kClear).r;
+  const int head = ScreenPixel(image, 38, 32).r;
+  const int tail = ScreenPixel(image, 26, 32).r;
+  EXPECT_GT(head, clear + 60);
+  EXPECT_GT(tail, clear + 10);
+  EXPECT_GT(head, tail);
+  ExpectNear(ScreenPixel(image, 32, 40), Bytes(kClear));  // thin: nothing above the line
+}
+
 TEST_F(RendererTest, PostProcessingDarkensTheCornersOnlyWhenEnabled) {
   Frame frame;
   frame.cameras.push_back(CameraLookingForward());

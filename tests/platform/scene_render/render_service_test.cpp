@@ -14,6 +14,9 @@
 #include "platform/scene_render/post_processing.h"
 
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include <limits>
 
 namespace fl {
 namespace {
@@ -64,6 +67,26 @@ TEST(ModelRendererTest, AModelSetAtRunTimeIsBuiltByTheEndOfTheFrame) {
   EXPECT_EQ(flag->object().FindChild("Pole/Cloth"), cloth);  // the same part objects
 }
 
+TEST(ModelRendererTest, AHitFlashLightsTheModelUpAndFadesBackToItsTint) {
+  World world;
+  ModelRenderer* soldier = AddModel(world, "rifleman_us", {0, 0, 0});
+  soldier->tint = {0.5f, 0.5f, 0.5f, 0.8f};
+  world.Frame(0.02f);
+  EXPECT_EQ(soldier->DrawTint(), soldier->tint);
+  soldier->Flash(0.12f);
+  // The tint multiplies colours: far above one reads as white.
+  EXPECT_GT(soldier->DrawTint().r, 3.0f);
+  EXPECT_EQ(soldier->DrawTint().a, 0.8f);
+  world.Frame(0.06f);
+  EXPECT_LT(soldier->DrawTint().r, 3.0f);
+  EXPECT_GT(soldier->DrawTint().r, 0.5f);
+  world.Frame(0.1f);
+  EXPECT_EQ(soldier->DrawTint(), soldier->tint);
+  soldier->Flash(-1.0f);  // nonsense lengths are ignored
+  soldier->Flash(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(soldier->DrawTint(), soldier->tint);
+}
+
 TEST(RenderServiceParticlesTest, LiveParticlesOfRunningEffectsJoinTheFrameOnTheirLayer) {
   RegisterComponentsComponents(TypeTable::Get());
   test::DataFixture data{{
@@ -88,6 +111,27 @@ TEST(RenderServiceParticlesTest, LiveParticlesOfRunningEffectsJoinTheFrameOnThei
   }
   effect->set_enabled(false);
   EXPECT_TRUE(service.BuildFrame().particles.empty());
+}
+
+TEST(RenderServiceParticlesTest, StreaksTrailBehindAlongTheirFlightInTheWorld) {
+  RegisterComponentsComponents(TypeTable::Get());
+  // A local effect firing along the emitter's +z; the emitter is turned to face world +x.
+  test::DataFixture data{{
+      {"effects/tracer.json", R"({"bursts": [{"time": 0, "count": 1}], "lifetime": [1, 1],
+           "speed": [50, 50], "direction": [0, 0, 1], "space": "local", "shape": "streak",
+           "stretch": 0.04})"},
+      {"templates/tracer.json", R"({"object": {"components": [{"type": "ParticleEffect",
+           "fields": {"effect": {"asset": "effect/tracer"}}}]}})"},
+  }};
+  World world;
+  ASSERT_NE(Spawn("tracer", {0, 0, 0}, glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0))),
+            nullptr);
+  world.Frame(0.1f);
+  const std::vector<Particle>& particles = world.Service<RenderService>().BuildFrame().particles;
+  ASSERT_EQ(particles.size(), 1u);
+  EXPECT_EQ(particles[0].look, ParticleLook::kStreak);
+  EXPECT_NEAR(particles[0].trail.x, 2.0f, 1e-3f);  // 50 m/s over 0.04 s, along world +x
+  EXPECT_NEAR(particles[0].trail.z, 0.0f, 1e-3f);
 }
 
 class RenderServiceTest : public testing::OffscreenGl {};
