@@ -13,6 +13,7 @@
 #include "platform/components/audio_mixer.h"
 #include "platform/core/screen.h"
 #include "platform/input/input_service.h"
+#include "platform/scene_render/post_processing.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_service.h"
 #include "platform/url/open_url.h"
@@ -374,6 +375,19 @@ TEST_F(MainMenuTest, TheAdvertisementCardCoversTheMenuUntilClosed) {
   EXPECT_FALSE(Shown("AdOverlay/Card"));
   Tap("MainMenu/Campaign");
   EXPECT_EQ(Screen(), "FractionMenu");
+}
+
+TEST_F(MainMenuTest, ABattleCameraKeepsItsPostProcessingOnlyAtTheHighLevel) {
+  UseGameData();
+  for (int level : {0, 1, 2}) {
+    store_.SetInt("GraphicsKey", level);
+    initscript::startgraphics = level;
+    ASSERT_TRUE(LoadScene("mission1"));
+    Run(0.1f);
+    const fl::SceneObject* camera = world_.FindWithTag("MainCamera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->Get<fl::PostProcessing>() != nullptr, level == 2) << level;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "../platform/prefs/prefs_test_support.h"
 #include "game/register_game.h"
+#include "menus/LevelButtonScript.h"
 #include "platform/components/audio_service.h"
 #include "platform/core/screen.h"
 #include "platform/data/instantiate.h"
@@ -16,6 +17,7 @@
 #include "platform/data/text_table.h"
 #include "platform/prefs/current_store.h"
 #include "platform/scene_render/register_scene_render.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_service.h"
 #include "state/SaveGame.h"
@@ -107,6 +109,34 @@ TEST_F(MenuTextFitTest, EveryLabelFitsItsBoxInEveryLanguageAndScreenShape) {
       EXPECT_GT(shaped, 60);
     }
   }
+}
+
+// A thumb needs about 9 mm on a 6-inch phone: 110 pixels of the 1920 x 1080 reference.
+TEST_F(MenuTextFitTest, EveryButtonIsBigEnoughForAThumb) {
+  constexpr float kThumb = 110.0f;
+  prefs_.SetInt("_LanguageSet", 1);
+  fl::Screen::SetSize(1920, 1080);
+  fl::World world;
+  world.SetSceneLoader([](fl::World&, const fl::SceneRequest&) {});
+  fl::LoadErrors errors;
+  ASSERT_TRUE(fl::LoadSceneNow(world, data_, fl::SceneRequest{"mainmenu"}, errors));
+  world.Frame(kFrame);
+  for (const char* root : {"Menus", "AdOverlay"}) {
+    for (fl::SceneObject* page : world.Find(root)->children()) {
+      page->SetActive(!IsBarracksPage(*page));
+    }
+  }
+  world.Frame(kFrame);
+  int buttons = 0;
+  for (const fl::UiElement& e : world.Service<fl::UiService>().Layout().elements()) {
+    if (!e.rect || (!e.object->Get<fl::UiButton>() && !e.object->Get<LevelButtonScript>())) {
+      continue;
+    }
+    ++buttons;
+    EXPECT_GE(e.rect->rect().size.y, kThumb) << e.object->Path();
+    EXPECT_GE(e.rect->rect().size.x, kThumb) << e.object->Path();
+  }
+  EXPECT_GT(buttons, 40);
 }
 
 }  // namespace
