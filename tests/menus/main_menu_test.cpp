@@ -8,6 +8,7 @@
 #include "ads/ad_config.h"
 #include "game/register_game.h"
 #include "menus/LevelButtonScript.h"
+#include "menus/MenuHighscoreText.h"
 #include "platform/ads/ad_report_pump.h"
 #include "platform/ads/offline_ad_service.h"
 #include "platform/components/audio_mixer.h"
@@ -375,6 +376,20 @@ TEST_F(MainMenuTest, TheAdvertisementCardCoversTheMenuUntilClosed) {
   EXPECT_FALSE(Shown("AdOverlay/Card"));
   Tap("MainMenu/Campaign");
   EXPECT_EQ(Screen(), "FractionMenu");
+}
+
+TEST_F(MainMenuTest, TheSurvivalScreenShowsTheNameAndTheHighScore) {
+  Store({{"_SurvivalHighscore", 230}});
+  initscript::MenuFromSurvival = true;
+  Enter();
+  EXPECT_EQ(Label("Menus/SurvivalModeMenu/Panel/PlayerName"), "Player");
+  EXPECT_EQ(Label("Menus/SurvivalModeMenu/Panel/Highscore"), "High score 230");
+  // Without a word of its own the label falls back to its built-in English.
+  fl::SceneObject* o = world_.CreateUnfinished("score", nullptr);
+  auto* label = o->Add<fl::UiLabel>();
+  o->Add<MenuHighscoreText>();
+  world_.FinishConstruction(*o);
+  EXPECT_EQ(label->text, "Highscore:  230");
 }
 
 TEST_F(MainMenuTest, ABattleCameraKeepsItsPostProcessingOnlyAtTheHighLevel) {
