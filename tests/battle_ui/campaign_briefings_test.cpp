@@ -27,7 +27,7 @@ namespace battle_ui_test {
 namespace {
 
 // Missions 1 ... this one have their briefings written so far.
-constexpr int kMissionsBriefed = 6;
+constexpr int kMissionsBriefed = 24;
 
 class CampaignBriefingsTest : public ::testing::Test {
  protected:
