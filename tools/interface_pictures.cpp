@@ -3,6 +3,11 @@
 #include "picture_canvas.h"
 #include "shapes.h"
 
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
+#include <vector>
+
 namespace fl::tools {
 namespace {
 
@@ -117,6 +122,91 @@ Image Hand() {
   return c.image();
 }
 
+// ---- flag cloths, laid on the flag model's cloth by its texture coordinates ----
+
+constexpr glm::vec4 kClothOlive{0.48f, 0.56f, 0.27f, 1.0f};
+constexpr glm::vec4 kClothGrey{0.64f, 0.68f, 0.7f, 1.0f};
+constexpr glm::vec4 kClothWhite{0.95f, 0.94f, 0.9f, 1.0f};
+
+// The side's colour with a darker hem, so the cloth's edge reads against the sky.
+void PaintCloth(PictureCanvas& c, glm::vec4 color) {
+  const float h = c.aspect();
+  const Shape cloth = RoundedBox({0.5f, h / 2}, {0.5f, h / 2}, 0.0f);
+  c.Fill(cloth, Lit(color, 1.06f, 0.92f, h));
+  c.Fill(Outline(cloth, 0.014f), glm::vec4(glm::vec3(color) * 0.72f, 1.0f));
+}
+
+Image UsCloth() {
+  PictureCanvas c(384, 256);
+  const glm::vec2 mid{0.5f, c.aspect() / 2};
+  PaintCloth(c, kClothOlive);
+  c.Fill(Outline(Circle(mid, 0.27f), 0.022f), kWhite);
+  // A regular star: the inner radius is the outer one times 0.382.
+  c.Fill(Star(mid + glm::vec2(0.0f, 0.012f), 0.235f, 0.235f * 0.382f), kWhite);
+  return c.image();
+}
+
+Image GermanCloth() {
+  PictureCanvas c(384, 256);
+  const glm::vec2 mid{0.5f, c.aspect() / 2};
+  PaintCloth(c, kClothGrey);
+  // Straight-armed cross: black arms inside white ones.
+  const auto cross = [&](float arm, float width) {
+    return Union(RoundedBox(mid, {arm, width}, 0.0f), RoundedBox(mid, {width, arm}, 0.0f));
+  };
+  c.Fill(cross(0.25f, 0.085f), kWhite);
+  c.Fill(cross(0.21f, 0.045f), kInk);
+  return c.image();
+}
+
+Image NeutralCloth() {
+  PictureCanvas c(384, 256);
+  PaintCloth(c, kClothWhite);
+  return c.image();
+}
+
+// ---- capture rings on the ground, told apart by shape as well as colour ----
+
+constexpr glm::vec4 kPlayerRing{0.3f, 0.85f, 0.38f, 0.95f};
+constexpr glm::vec4 kEnemyRing{0.92f, 0.26f, 0.22f, 0.95f};
+constexpr glm::vec4 kNeutralRing{1.0f, 1.0f, 1.0f, 0.8f};
+
+// Held by the player: one solid band with a thin line inside it.
+Image PlayerRing() {
+  PictureCanvas c(512, 512);
+  const glm::vec2 mid{0.5f, 0.5f};
+  c.Fill(Outline(Circle(mid, 0.43f), 0.045f), kPlayerRing);
+  c.Fill(Outline(Circle(mid, 0.355f), 0.008f), glm::vec4(1.0f, 1.0f, 1.0f, 0.7f));
+  return c.image();
+}
+
+// Held by the enemy: the band broken into twelve dashes.
+Image EnemyRing() {
+  PictureCanvas c(512, 512);
+  const glm::vec2 mid{0.5f, 0.5f};
+  Shape dashes = Circle({-1.0f, -1.0f}, 0.0f);
+  constexpr int kDashes = 12;
+  for (int i = 0; i < kDashes; ++i) {
+    const float step = glm::two_pi<float>() / kDashes;
+    const float from = step * static_cast<float>(i), to = from + step * 0.6f;
+    std::vector<glm::vec2> wedge = {mid};
+    for (int k = 0; k <= 4; ++k) {
+      const float a = from + (to - from) * static_cast<float>(k) / 4.0f;
+      wedge.push_back(mid + 0.6f * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    dashes = Union(dashes, Polygon(wedge));
+  }
+  c.Fill(Intersect(Outline(Circle(mid, 0.43f), 0.045f), dashes), kEnemyRing);
+  return c.image();
+}
+
+// Nobody's: a thin white line.
+Image NeutralRing() {
+  PictureCanvas c(512, 512);
+  c.Fill(Outline(Circle({0.5f, 0.5f}, 0.43f), 0.014f), kNeutralRing);
+  return c.image();
+}
+
 // A white disc with a soft rim, for markers on the ground that a sprite's colour tints.
 Image Disc() {
   PictureCanvas c(128, 128);
@@ -160,6 +250,12 @@ std::vector<NamedPicture> InterfacePictures() {
   all.push_back({"lock", Lock()});
   all.push_back({"hand", Hand()});
   all.push_back({"disc", Disc()});
+  all.push_back({"cloth_us", UsCloth()});
+  all.push_back({"cloth_ger", GermanCloth()});
+  all.push_back({"cloth_neutral", NeutralCloth()});
+  all.push_back({"ring_player", PlayerRing()});
+  all.push_back({"ring_enemy", EnemyRing()});
+  all.push_back({"ring_neutral", NeutralRing()});
   all.push_back({"slot_empty", SlotEmpty()});
   all.push_back({"cross", Cross()});
   return all;

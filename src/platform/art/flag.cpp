@@ -1,6 +1,5 @@
 #include "platform/art/flag.h"
 
-#include "platform/art/insignia.h"
 #include "platform/art/mesh_builder.h"
 #include "platform/art/model_parts.h"
 #include "platform/art/palette.h"
@@ -19,52 +18,47 @@ constexpr float kClothHeight = 0.8f;
 constexpr int kColumns = 24;
 constexpr int kRows = 16;
 
-bool Inside(const std::vector<glm::vec2>& outline, glm::vec2 p) {
-  bool inside = false;
-  for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-    const glm::vec2 a = outline[i], b = outline[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
-      inside = !inside;
-    }
-  }
-  return inside;
-}
-
-// Colour of the cloth at a point, measured from the cloth's centre.
-glm::vec4 ClothColor(FlagOwner owner, glm::vec2 p) {
+const char* ClothPicture(FlagOwner owner) {
   switch (owner) {
-    case FlagOwner::kNeutral:
-      return palette::kWhite;
     case FlagOwner::kUs:
-      return Inside(StarOutline(0.3f), p) ? palette::kWhite : palette::kUsOlive;
+      return "ui/cloth_us";
     case FlagOwner::kGerman:
-      if (Inside(CrossOutline(0.24f, 0.1f), p)) return palette::kBlack;
-      if (Inside(CrossOutline(0.3f, 0.2f), p)) return palette::kWhite;
-      return palette::kGerFieldGrey;
+      return "ui/cloth_ger";
+    case FlagOwner::kNeutral:
+      break;
   }
-  return palette::kWhite;
+  return "ui/cloth_neutral";
 }
 
-Mesh Cloth(FlagOwner owner) {
+// The emblem comes from the cloth's picture; the grid is only fine enough to wave. The two faces
+// sit a hair apart: coinciding, their opposite lighting fought for the same pixels in dashes.
+Mesh Cloth() {
+  constexpr float kHalfGap = 0.004f;
   MeshBuilder b;
-  const glm::vec2 center(kClothWidth * 0.5f, -kClothHeight * 0.5f);
-  auto corner = [](int column, int row) {
+  auto corner = [](int column, int row, float z) {
     return glm::vec3(kClothWidth * static_cast<float>(column) / kColumns,
-                     -kClothHeight * static_cast<float>(row) / kRows, 0.0f);
+                     -kClothHeight * static_cast<float>(row) / kRows, z);
   };
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column) {
-      const glm::vec3 a = corner(column, row), b1 = corner(column + 1, row);
-      const glm::vec3 c = corner(column + 1, row + 1), d = corner(column, row + 1);
-      for (const auto& [p, q, r] : {std::array{a, b1, c}, std::array{a, c, d}}) {
-        const glm::vec2 mid = glm::vec2((p + q + r) / 3.0f) - center;
-        const glm::vec4 color = ClothColor(owner, mid);
-        b.Triangle(p, q, r, color);  // faces -z
-        b.Triangle(p, r, q, color);  // faces +z
+  for (float z : {-kHalfGap, kHalfGap}) {
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        const glm::vec3 a = corner(column, row, z), b1 = corner(column + 1, row, z);
+        const glm::vec3 c = corner(column + 1, row + 1, z), d = corner(column, row + 1, z);
+        for (const auto& [p, q, r] : {std::array{a, b1, c}, std::array{a, c, d}}) {
+          if (z < 0.0f) {
+            b.Triangle(p, q, r, glm::vec4(1.0f));  // faces -z
+          } else {
+            b.Triangle(p, r, q, glm::vec4(1.0f));  // faces +z
+          }
+        }
       }
     }
   }
-  return b.Take();
+  Mesh mesh = b.Take();
+  for (Vertex& v : mesh.vertices) {
+    v.uv = {v.position.x / kClothWidth, -v.position.y / kClothHeight};
+  }
+  return mesh;
 }
 
 Mesh Pole() {
@@ -80,7 +74,8 @@ Mesh Pole() {
 Model BuildFlag(FlagOwner owner) {
   Model model;
   const int pole = AddPart(model, "Pole", -1, {0.0f, 0.0f, 0.0f}, Pole());
-  AddPart(model, "Cloth", pole, {0.03f, kPoleHeight - 0.05f, 0.0f}, Cloth(owner));
+  const int cloth = AddPart(model, "Cloth", pole, {0.03f, kPoleHeight - 0.05f, 0.0f}, Cloth());
+  model.parts[static_cast<std::size_t>(cloth)].picture = ClothPicture(owner);
   return model;
 }
 

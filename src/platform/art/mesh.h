@@ -31,6 +31,9 @@ struct ModelPart {
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 scale{1.0f};
   Mesh mesh;
+  // A picture of the pictures folder (name without ".png") laid over the vertex colours by the
+  // vertices' uv; empty for none.
+  std::string picture;
 };
 
 struct Model {

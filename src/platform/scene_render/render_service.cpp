@@ -101,9 +101,11 @@ void RenderService::AddModels() {
     for (std::size_t i = 0; i < ids.size() && i < r->parts().size(); ++i) {
       const SceneObject* part = r->parts()[i].get();
       if (ids[i] == MeshId::kNone || !part || !part->active_in_hierarchy()) continue;
+      const std::string& picture = r->built()->parts[i].picture;
       frame_.meshes.push_back({.mesh = ids[i],
                                .model = part->world_matrix(),
                                .tint = r->DrawTint(),
+                               .texture = picture.empty() ? TextureId::kWhite : Picture(picture),
                                .layer = LayerOf(*part)});
     }
   }

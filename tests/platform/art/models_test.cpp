@@ -175,25 +175,29 @@ TEST(Flag, WaveLoopsSeamlesslyAndKeepsTheAttachedEdgeOnThePole) {
   EXPECT_TRUE(moved);
 }
 
-TEST(Flag, OwnersShowTheirColours) {
-  const auto clothOf = [](FlagOwner owner) {
-    const Model flag = BuildFlag(owner);
-    return flag.parts[FindPart(flag, "Cloth")].mesh;
-  };
-  const auto share = [](const Mesh& mesh, glm::vec4 color) {
-    int count = 0;
-    for (const Vertex& v : mesh.vertices) count += glm::distance(v.color, color) < 0.02f;
-    return static_cast<float>(count) / static_cast<float>(mesh.vertices.size());
-  };
-  const glm::vec4 white(0.93f, 0.93f, 0.90f, 1.0f), black(0.08f, 0.08f, 0.08f, 1.0f);
-  EXPECT_FLOAT_EQ(share(clothOf(FlagOwner::kNeutral), white), 1.0f);
-  const Mesh us = clothOf(FlagOwner::kUs);
-  EXPECT_GT(share(us, white), 0.03f);
-  EXPECT_LT(share(us, white), 0.3f);
-  EXPECT_EQ(share(us, black), 0.0f);
-  const Mesh ger = clothOf(FlagOwner::kGerman);
-  EXPECT_GT(share(ger, black), 0.02f);
-  EXPECT_GT(share(ger, white), 0.02f);
+TEST(Flag, EachOwnerWearsItsOwnPictureOverTheWholeClothWithTheFacesApart) {
+  const struct {
+    FlagOwner owner;
+    const char* picture;
+  } cases[] = {{FlagOwner::kNeutral, "ui/cloth_neutral"},
+               {FlagOwner::kUs, "ui/cloth_us"},
+               {FlagOwner::kGerman, "ui/cloth_ger"}};
+  for (const auto& c : cases) {
+    const Model flag = BuildFlag(c.owner);
+    const ModelPart& cloth = flag.parts[static_cast<std::size_t>(FindPart(flag, "Cloth"))];
+    EXPECT_EQ(cloth.picture, c.picture);
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (const Vertex& v : cloth.mesh.vertices) {
+      low = glm::min(low, v.uv);
+      high = glm::max(high, v.uv);
+      EXPECT_EQ(v.color, glm::vec4(1.0f)) << "the picture alone colours the cloth";
+      // Faces turned opposite ways lying in one plane fight for the pixels in dashes.
+      EXPECT_GT(std::abs(v.position.z), 0.001f);
+      EXPECT_EQ(v.position.z > 0.0f, v.normal.z > 0.0f);
+    }
+    EXPECT_EQ(low, glm::vec2(0.0f));
+    EXPECT_EQ(high, glm::vec2(1.0f));
+  }
 }
 
 TEST(Terrain, SameSeedSameStripAndSizeFollowsTheSettings) {
