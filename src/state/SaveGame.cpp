@@ -93,6 +93,38 @@ void SaveArray(std::string_view prefix, const Array& values) {
   }
 }
 
+// A stored troop slot may only hold a kind its side has (kinds 1 … 3 always, 4 … 8 once
+// bought); anything else reads as empty, so a tampered file deploys nothing it did not pay for.
+void EmptyUnavailableTroopSlots() {
+  const std::array<int*, 5> bought_us{&is::USsold4unlocked, &is::USsold5unlocked,
+                                      &is::USsold6unlocked, &is::USsold7unlocked,
+                                      &is::USsold8unlocked};
+  const std::array<int*, 5> bought_ger{&is::GERsold4unlocked, &is::GERsold5unlocked,
+                                       &is::GERsold6unlocked, &is::GERsold7unlocked,
+                                       &is::GERsold8unlocked};
+  const auto check = [](int& slot, const std::array<int*, 5>& bought) {
+    const bool free_kind = slot >= 0 && slot <= 3;
+    const bool bought_kind = slot >= 4 && slot <= 8 && *bought[slot - 4] == 1;
+    if (!free_kind && !bought_kind) slot = 0;
+  };
+  for (int* slot : {&is::UStroop1, &is::UStroop2, &is::UStroop3, &is::UStroop4, &is::UStroop5}) {
+    check(*slot, bought_us);
+  }
+  for (int* slot :
+       {&is::GERtroop1, &is::GERtroop2, &is::GERtroop3, &is::GERtroop4, &is::GERtroop5}) {
+    check(*slot, bought_ger);
+  }
+}
+
+// Likewise a survival slot holds an unlocked kind 0 … 7 or is empty (-1).
+void EmptyUnavailableSurvivalSlots() {
+  constexpr int kKinds = 8;
+  for (int& kind : initscript::_EquippedSurvivalUnits) {
+    const bool usable = kind >= 0 && kind < kKinds && initscript::_SurvivalUnitsUnlocked[kind] == 1;
+    if (!usable) kind = -1;
+  }
+}
+
 }  // namespace
 
 void SaveGame::Save() {
@@ -143,5 +175,7 @@ void SaveGame::Load() {
     unlocked[i] = store.GetInt(IndexedKey(kUnlockedPrefix, i), kUnlockedFallback);
   }
   for (int i : kAlwaysUnlocked) unlocked[i] = 1;
+  EmptyUnavailableTroopSlots();
+  EmptyUnavailableSurvivalSlots();
   if (RunOverrides::language) SavedValues::_Language = *RunOverrides::language;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -111,22 +112,46 @@ TEST_F(SaveGameTest, SaveWritesExactlyTheSavedKeysWithTheirTypes) {
 
 TEST_F(SaveGameTest, SaveThenLoadKeepsEveryValue) {
   const auto fields = IntFields();
-  for (std::size_t i = 0; i < fields.size(); ++i) *fields[i].field = 100 + static_cast<int>(i);
+  // Every field its own value; slots hold kinds that load back only once bought or unlocked,
+  // so those flags are 1 and the slots hold distinct kinds.
+  const std::map<std::string, int> usable = {{"UStroop1Key", 4},
+                                             {"UStroop2Key", 5},
+                                             {"UStroop3Key", 6},
+                                             {"UStroop4Key", 7},
+                                             {"UStroop5Key", 8},
+                                             {"GERtroop1Key", 8},
+                                             {"GERtroop2Key", 7},
+                                             {"GERtroop3Key", 6},
+                                             {"GERtroop4Key", 5},
+                                             {"GERtroop5Key", 4},
+                                             {"_EquippedSurvivalUnits0", 7},
+                                             {"_EquippedSurvivalUnits1", 6},
+                                             {"_EquippedSurvivalUnits2", 3},
+                                             {"_EquippedSurvivalUnits3", 2},
+                                             {"_EquippedSurvivalUnits4", 0}};
+  const auto expected = [&](std::size_t i) {
+    const std::string& key = fields[i].key;
+    if (auto it = usable.find(key); it != usable.end()) return it->second;
+    const bool flag =
+        key.find("sold") != std::string::npos ||
+        (key.starts_with("_SurvivalUnitsUnlocked") && key != "_SurvivalUnitsUnlocked8");
+    return flag ? 1 : 100 + static_cast<int>(i);
+  };
+  for (std::size_t i = 0; i < fields.size(); ++i) *fields[i].field = expected(i);
   is::playerdifficulty = 2.5f;
   is::PlayerName = "";  // an empty name is a name, not a missing one
   SaveGame::Save();
   SaveGame::Load();
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const bool forced =
-        fields[i].key == "_SurvivalUnitsUnlocked0" || fields[i].key == "_SurvivalUnitsUnlocked1" ||
-        fields[i].key == "_SurvivalUnitsUnlocked4" || fields[i].key == "_SurvivalUnitsUnlocked5";
-    EXPECT_EQ(*fields[i].field, forced ? 1 : 100 + static_cast<int>(i)) << fields[i].key;
+    EXPECT_EQ(*fields[i].field, expected(i)) << fields[i].key;
   }
   EXPECT_EQ(is::playerdifficulty, 2.5f);
   EXPECT_EQ(is::PlayerName, "");
 }
 
-TEST_F(SaveGameTest, LoadTakesStoredValuesUncheckedExceptTheForcedUnlocks) {
+// Slots are the exception: a kind the side has not bought, or no kind at all, reads as empty,
+// so a tampered file deploys nothing it did not pay for.
+TEST_F(SaveGameTest, LoadTakesStoredValuesUncheckedExceptForcedUnlocksAndUnusableSlots) {
   struct Case {
     std::string key;
     int stored;
@@ -141,7 +166,18 @@ TEST_F(SaveGameTest, LoadTakesStoredValuesUncheckedExceptTheForcedUnlocks) {
       {"_SurvivalUnitsUnlocked8", 1, [] { return is::_SurvivalUnitsUnlocked[8]; }, 1},
       {"_SurvivalUnitsUnlocked2", 1, [] { return is::_SurvivalUnitsUnlocked[2]; }, 1},
       {"FractionKey", 7, [] { return is::fraction; }, 7},
-      {"UStroop2Key", 42, [] { return is::UStroop2; }, 42},
+      {"UStroop2Key", 42, [] { return is::UStroop2; }, 0},
+      {"UStroop1Key", -2, [] { return is::UStroop1; }, 0},
+      {"UStroop3Key", 3, [] { return is::UStroop3; }, 3},
+      {"UStroop4Key", 8, [] { return is::UStroop4; }, 0},  // the tank not bought
+      {"GERsold6unlockedKey", 1, [] { return is::GERsold6unlocked; }, 1},
+      {"GERtroop5Key", 6, [] { return is::GERtroop5; }, 6},
+      {"GERtroop4Key", 7, [] { return is::GERtroop4; }, 0},
+      {"_SurvivalUnitsUnlocked6", 1, [] { return is::_SurvivalUnitsUnlocked[6]; }, 1},
+      {"_EquippedSurvivalUnits0", 6, [] { return is::_EquippedSurvivalUnits[0]; }, 6},
+      {"_EquippedSurvivalUnits1", 7, [] { return is::_EquippedSurvivalUnits[1]; }, -1},
+      {"_EquippedSurvivalUnits2", 99, [] { return is::_EquippedSurvivalUnits[2]; }, -1},
+      {"_EquippedSurvivalUnits3", -1, [] { return is::_EquippedSurvivalUnits[3]; }, -1},
       {"_SurvivalUnitsLevels3", -5, [] { return is::_SurvivalUnitsLevels[3]; }, -5},
   };
   for (const auto& c : cases) store().SetInt(c.key, c.stored);
