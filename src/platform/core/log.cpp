@@ -9,6 +9,8 @@ namespace {
 
 struct State {
   std::ofstream file;
+  std::filesystem::path path;
+  std::uintmax_t bytes = 0;  // in the file now
   Sink sink;
 };
 
@@ -29,6 +31,17 @@ const char* Prefix(Level level) {
   return "";
 }
 
+// The current file becomes <file>.1, replacing the older one, and a new file starts.
+void Rotate(State& s) {
+  s.file.close();
+  std::error_code ec;
+  auto old = s.path;
+  old += ".1";
+  std::filesystem::rename(s.path, old, ec);
+  s.file.open(s.path, std::ios::app);
+  s.bytes = 0;
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view line) {
@@ -39,18 +52,28 @@ void Write(Level level, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
   }
   if (s.file.is_open()) {
-    s.file << Prefix(level) << line << '\n';
+    const std::string_view prefix = Prefix(level);
+    s.file << prefix << line << '\n';
     s.file.flush();
+    s.bytes += prefix.size() + line.size() + 1;
+    if (s.bytes >= kMaxFileBytes) Rotate(s);
   }
 }
 
 void SetFile(const std::filesystem::path& file) {
   State& s = state();
   s.file.close();
+  s.path = file;
   if (file.empty()) return;
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  s.file.open(file, std::ios::app);
+  const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
+  s.bytes = ec ? 0 : bytes;
+  if (s.bytes >= kMaxFileBytes) {
+    Rotate(s);
+  } else {
+    s.file.open(file, std::ios::app);
+  }
 }
 
 void SetSink(Sink sink) {

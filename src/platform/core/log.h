@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,7 +17,10 @@ enum class Level { kInfo, kWarning, kError };
 void Write(Level level, std::string_view line);
 
 // Sends later lines to this file as well (created with its folder); empty path = stderr only.
+// A file that reaches kMaxFileBytes becomes <file>.1 (replacing the older one) and a new file
+// starts, so the log of a long-lived install stays bounded.
 void SetFile(const std::filesystem::path& file);
+inline constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
 // Tests capture lines through a sink; while one is set, nothing goes to stderr.
 using Sink = std::function<void(Level, std::string_view)>;
