@@ -4,13 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/ad_config.h"
+#include "ads/build_config.h"
 #include "ads/scripted_reward_press.h"
 #include "battle/battle_autoplayer.h"
 #include "battle/battle_watch.h"
@@ -94,27 +94,17 @@ void ApplyAdOptions(const GameOptions& g, fl::OfflineAdSettings& s) {
   }
 }
 
-// Reads the advertising settings of config.json; false with a message naming the file.
+// Reads config.json's advertising settings; false with a message naming the file.
 bool ReadAdSettings(const std::string& data_folder, fl::OfflineAdSettings& service) {
-  const std::string file = data_folder + "/config.json";
-  std::ifstream in(file);
-  std::string error = in.is_open() ? "" : "cannot be read";
-  const nlohmann::json config =
-      error.empty() ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-  if (error.empty() && config.is_discarded()) error = "is not valid JSON";
-  if (error.empty() && !config.contains("ads")) error = "has no \"ads\" object";
-  if (error.empty()) {
-    if (auto ad_config = ParseAdConfig(config["ads"], error)) current_ad_config = *ad_config;
+  std::string error;
+  const auto build = ReadBuildConfig(data_folder, service, error);
+  if (!build) {
+    fl::log::Error("{}", error);
+    return false;
   }
-  if (error.empty() && config["ads"].contains("offline_service")) {
-    if (auto s = fl::ParseOfflineAdSettings(config["ads"]["offline_service"], service, error)) {
-      service = *s;
-    } else {
-      error = "\"ads.offline_service\": " + error;
-    }
-  }
-  if (!error.empty()) fl::log::Error("{}: {}", file, error);
-  return error.empty();
+  current_ad_config = build->ads;
+  service = build->offline_service;
+  return true;
 }
 
 }  // namespace

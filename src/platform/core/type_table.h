@@ -29,6 +29,7 @@ struct FieldBinding {
   std::string expected;  // what the value must look like, for error messages
   // Sets the member from a value; returns an error text or "".
   std::function<std::string(Behaviour&, const nlohmann::json&, FieldContext&)> set;
+  bool required = false;  // data must give it a value other than null
 };
 
 struct TypeInfo {
@@ -91,6 +92,11 @@ class TypeBuilder {
            static_cast<T&>(b).*member = value;
            return std::string();
          }});
+    return *this;
+  }
+  // The field added last must be given in data: a component without it does nothing useful.
+  TypeBuilder& Required() {
+    info_.fields.back().required = true;
     return *this;
   }
   TypeBuilder& Operation(std::string name, void (T::*op)()) {

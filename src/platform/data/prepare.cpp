@@ -161,6 +161,14 @@ class Preparer {
         scratch_deferred_.clear();
       }
     }
+    for (const FieldBinding& f : type->fields) {
+      if (!f.required) continue;
+      const auto fields = c.find("fields");
+      const bool given = fields != c.end() && fields->is_object() && fields->contains(f.name) &&
+                         !(*fields)[f.name].is_null();
+      if (!given)
+        Error(file, path, type_name, f.name, "missing: the component does nothing without it");
+    }
     o.components.push_back(std::move(pc));
   }
 

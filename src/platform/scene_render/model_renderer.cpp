@@ -14,6 +14,7 @@ namespace fl {
 void ModelRenderer::Register(TypeTable& table) {
   table.Type<ModelRenderer>("ModelRenderer")
       .Field("model", &ModelRenderer::model)
+      .Required()
       .Field("tint", &ModelRenderer::tint);
 }
 

@@ -45,6 +45,15 @@ class Probe : public Behaviour {
   }
 };
 
+// A component that is of no use without its target.
+class Needy : public Behaviour {
+ public:
+  Ref<SceneObject> target;
+  static void Register(TypeTable& t) {
+    t.Type<Needy>("Needy").Field("target", &Needy::target).Required();
+  }
+};
+
 // A throw-away data folder: path -> file text.
 class DataFolder {
  public:
@@ -75,7 +84,10 @@ class DataFolder {
 
 class LoaderTest : public testing::Test {
  protected:
-  void SetUp() override { Probe::Register(TypeTable::Get()); }
+  void SetUp() override {
+    Probe::Register(TypeTable::Get());
+    Needy::Register(TypeTable::Get());
+  }
 };
 
 // `depth` arrays inside one another.
@@ -183,6 +195,13 @@ const BrokenCase kBroken[] = {
     {"children nested deeper than the loader follows",
      {{"scenes/main.json", NestedChildren(100)}},
      {"data/scenes/main.json", "field \"children\"", "deeper than 64 levels"}},
+    {"a required field left out",
+     {{"scenes/main.json", R"({"objects": [{"name": "A", "components": [{"type": "Needy"}]}]})"}},
+     {"object \"A\"", "component \"Needy\"", "field \"target\"", "missing"}},
+    {"a required field given as null",
+     {{"scenes/main.json",
+       R"({"objects": [{"name": "A", "components": [{"type": "Needy", "fields": {"target": null}}]}]})"}},
+     {"object \"A\"", "field \"target\"", "missing"}},
     {"empty cell in the text table",
      {{"text/more.json",
        R"({"bye": {"en": "Bye", "fr": "", "de": "a", "pl": "a", "es": "a", "it": "a", "ja": "a", "cs": "a", "ko": "a", "zh": "a", "hi": "a", "ar": "a", "tr": "a", "ru": "a"}})"}},
