@@ -11,12 +11,19 @@ namespace {
 
 constexpr int kRewardMoney = 50;
 
-// Reports may come after the scene that asked has gone; they then reach nobody.
+// Reports may come after the scene that asked has gone; they then reach nobody, except
+// the end of a show (see ShowListener).
 template <typename... Args>
 auto ToManager(AdManager* manager, void (AdManager::*report)(Args...)) {
   return [self = fl::Ref<AdManager>(manager), report](auto&&... args) {
     if (AdManager* m = self.get()) (m->*report)(args...);
   };
+}
+
+void PayReward() {
+  initscript::plmoney = fl::SaturatingAdd(initscript::plmoney, kRewardMoney);
+  levelcontrol::updateprachy = true;
+  SaveGame::Save();
 }
 
 }  // namespace
@@ -42,8 +49,15 @@ fl::AdLoadListener AdManager::LoadListener() {
 }
 
 fl::AdShowListener AdManager::ShowListener() {
+  // A show outlives a scene change; a rewarded one watched to the end is still paid for.
+  auto completed = [self = fl::Ref<AdManager>(this), rewarded = _RewardedId](
+                       const std::string& placement, fl::AdCompletion state) {
+    if (AdManager* m = self.get()) return m->ShowComplete(placement, state);
+    fl::log::Info("ShowComplete{}{} after its scene ended", placement, fl::NameOf(state));
+    if (placement == rewarded && state == fl::AdCompletion::kCompleted) PayReward();
+  };
   return {ToManager(this, &AdManager::ShowFailure), ToManager(this, &AdManager::ShowStart),
-          ToManager(this, &AdManager::ShowClick), ToManager(this, &AdManager::ShowComplete)};
+          ToManager(this, &AdManager::ShowClick), completed};
 }
 
 void AdManager::LoadInterstitialAd() {
@@ -100,9 +114,7 @@ void AdManager::ShowClick(const std::string& pPlacementId) {
 void AdManager::ShowComplete(const std::string& pPlacementId, fl::AdCompletion pState) {
   fl::log::Info("ShowComplete{}{}", pPlacementId, fl::NameOf(pState));
   if (pPlacementId != _RewardedId || pState != fl::AdCompletion::kCompleted) return;
-  initscript::plmoney = fl::SaturatingAdd(initscript::plmoney, kRewardMoney);
-  levelcontrol::updateprachy = true;
-  SaveGame::Save();
+  PayReward();
   LoadRewardedAd();
 }
 

@@ -163,14 +163,28 @@ TEST_F(AdManagerTest, AFailedInitialisationOnlyLogsAndLaterRequestsOnlyLogFailur
   EXPECT_FALSE(store().dirty());
 }
 
-TEST_F(AdManagerTest, ReportsForAManagerThatIsGoneReachNobody) {
-  Start();
-  button_->SpustRewardku();
-  world_.ClearScene();
-  Run(8.0f);
-  EXPECT_EQ(initscript::plmoney, 10);
-  EXPECT_TRUE(LinesFrom("ShowComplete").empty());
-  EXPECT_FALSE(service_->busy());
+TEST_F(AdManagerTest, ARewardedShowThatOutlivesItsSceneIsPaidOnlyWhenWatched) {
+  struct Case {
+    const char* name;
+    bool close_early;
+    bool paid;
+  };
+  const Case cases[] = {{"closed early", true, false}, {"watched to the end", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    lines_.clear();
+    button_->SpustRewardku();
+    world_.ClearScene();
+    Run(1.0f);
+    if (c.close_early) service_->CloseOverlay();
+    Run(8.0f);
+    EXPECT_EQ(initscript::plmoney, c.paid ? 60 : 10);
+    EXPECT_EQ(store().HasKey("MoneyKey"), c.paid);
+    EXPECT_EQ(store().GetInt("MoneyKey", 10), c.paid ? 60 : 10);
+    EXPECT_EQ(LinesFrom("ShowComplete").size(), 1u) << "the end is logged, not lost";
+    EXPECT_FALSE(service_->busy());
+  }
 }
 
 }  // namespace
