@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -30,9 +31,8 @@ constexpr float kPeriod = 0.5f;  // a player's pace on the buttons
 constexpr double kHold = 0.3;    // the finger rests so the ghost can feel what it overlaps
 constexpr float kFocusMin = 19.7f;
 constexpr float kFocusMax = 37.0f;
-constexpr float kTaken = 1.0f;          // a placed object this close to a spot stands on it
-constexpr float kTapPeriod = 0.25f;     // a quick thumb
-constexpr float kTankTapRange = 40.0f;  // tanks nearer the line than this are tapped
+constexpr float kTaken = 1.0f;       // a placed object this close to a spot stands on it
+constexpr float kTapPeriod = 0.25f;  // a quick thumb
 
 enum Kind { kPrivate, kSergeant, kMedic, kCommander, kHouse, kWires, kTower, kTank, kKinds };
 constexpr std::array<int, kKinds> kPrice{10, 15, 35, 40, 150, 20, 100, 250};
@@ -161,9 +161,11 @@ const fl::Vec3* SurvivalAutoplayer::FreeSpot(fl::World& world, int kind) const {
   return nullptr;
 }
 
-std::optional<fl::Vec2> SurvivalAutoplayer::LookAt(fl::World& world, const fl::Vec3& at) const {
+std::optional<fl::Vec2> SurvivalAutoplayer::LookAt(fl::World& world, const fl::Vec3& at,
+                                                   bool scroll) const {
   // Scroll the view there, as a drag would.
-  if (fl::SceneObject* focus = world.FindWithTag("FocusTag")) {
+  fl::SceneObject* focus = scroll ? world.FindWithTag("FocusTag") : nullptr;
+  if (focus) {
     fl::Vec3 p = focus->position();
     p.z = std::clamp(at.z, kFocusMin, kFocusMax);
     focus->set_position(p);
@@ -177,14 +179,14 @@ std::optional<fl::Vec2> SurvivalAutoplayer::LookAt(fl::World& world, const fl::V
 }
 
 bool SurvivalAutoplayer::TapThreat(fl::World& world) {
-  // Aircraft first: a tap shoots one down before its bombs fall; then the nearest tank to the
-  // line, which each tap wounds.
+  // Aircraft first: a tap shoots one down before its bombs fall; then the tank nearest the
+  // base, which each tap wounds.
   std::optional<fl::Vec3> threat;
   for (const PropellerScript* plane : world.FindBehaviours<PropellerScript>()) {
     if (!plane->propeller) threat = plane->object().position();
   }
   if (!threat) {
-    float nearest = kTankTapRange;
+    float nearest = std::numeric_limits<float>::infinity();
     for (const auto& e : GameController::_I->_Enemies) {
       if (!e || !e->tank) continue;
       const fl::Vec3 p = e->object().position();
@@ -195,7 +197,8 @@ bool SurvivalAutoplayer::TapThreat(fl::World& world) {
     }
   }
   if (!threat) return false;
-  const std::optional<fl::Vec2> at = LookAt(world, *threat);
+  // Only what is in view: the camera stays on the base.
+  const std::optional<fl::Vec2> at = LookAt(world, *threat, false);
   if (!at) return false;
   world.Service<fl::InputService>().PlayScript(fl::InputScript().Click(0.0, *at));
   return true;
@@ -204,7 +207,7 @@ bool SurvivalAutoplayer::TapThreat(fl::World& world) {
 bool SurvivalAutoplayer::Place(fl::World& world, const Choice& choice) {
   const fl::Vec3* spot = FreeSpot(world, choice.kind);
   if (!spot) return false;
-  const std::optional<fl::Vec2> at = LookAt(world, *spot);
+  const std::optional<fl::Vec2> at = LookAt(world, *spot, true);
   if (!at) return false;
   // Press the button, then hold the ghost on the spot and lift.
   SurvivalController& waves = *GameController::_I->_SurvivalController;

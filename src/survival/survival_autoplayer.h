@@ -7,7 +7,8 @@
 // wires before them from the second wave, a tower once it can be afforded beside a few
 // soldiers, more houses at the back when money piles up. Downed spots are tried again later;
 // a spot where a placement failed is left alone. Between placements it taps enemy aircraft
-// (a tap shoots one down) and the tank nearest the base (each tap wounds it).
+// (a tap shoots one down) and the tank nearest the base (each tap wounds it) that are in view;
+// only a placement scrolls the camera, so the view rests on the base.
 
 #include <cstddef>
 #include <optional>
@@ -34,8 +35,9 @@ class SurvivalAutoplayer {
   bool Place(fl::World& world, const Choice& choice);
   // Taps an enemy aircraft or tank in view; false when there is none.
   bool TapThreat(fl::World& world);
-  // Scrolls the camera to `at`; its screen point, if it is on the screen.
-  std::optional<fl::Vec2> LookAt(fl::World& world, const fl::Vec3& at) const;
+  // The screen point of `at`, if it is on the screen, the camera first scrolled to it when
+  // `scroll` is set.
+  std::optional<fl::Vec2> LookAt(fl::World& world, const fl::Vec3& at, bool scroll) const;
   // The first planned spot for `kind` that nothing placed stands on, if any.
   const fl::Vec3* FreeSpot(fl::World& world, int kind) const;
 
