@@ -8,7 +8,6 @@
 // against a bare loop over a contiguous array of the same positions; compare the two.
 
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <filesystem>
 #include <limits>
@@ -20,10 +19,9 @@
 #include "battle/enemyAI.h"
 #include "battle/gamecontrols.h"
 #include "battle/register_battle.h"
+#include "battle_field.h"
 #include "platform/components/audio_service.h"
 #include "platform/components/audio_source.h"
-#include "platform/components/nav_service.h"
-#include "platform/components/nav_surface.h"
 #include "platform/components/register_components.h"
 #include "platform/core/type_table.h"
 #include "platform/core/world.h"
@@ -35,9 +33,10 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kAcross = 10;
-constexpr float kCell = 2.0f;
+using bench_field::BattleField;
+using bench_field::ThreadSeconds;
+
+using bench_field::kFrame;
 
 struct GameData {
   GameData() : store(std::filesystem::path(FL_SOURCE_DIR) / "data") {
@@ -63,54 +62,12 @@ GameData& Data() {
   return data;
 }
 
-struct Battle {
-  explicit Battle(int n) {
-    Data();
-    const float length = kCell * static_cast<float>(2 * n / kAcross + 1);
-    fl::SceneObject* ground = world.CreateObject("Ground");
-    ground->set_position({kCell * kAcross / 2, -0.5f, length / 2});
-    ground->Add<fl::NavSurface>()->set_size({kCell * kAcross + 4.0f, 1.0f, length + 4.0f});
-    controller = world.CreateObject("GameController")->Add<GameController>();
-    world.CreateObject("allytarget")->set_position({kCell * kAcross / 2, 0, length});
-    world.CreateObject("enemytarget")->set_position({kCell * kAcross / 2, 0, 0});
-    world.Service<fl::NavService>().Build();
-    // A checkerboard: every unit has opponents in the neighbouring cells.
-    for (int i = 0; i < 2 * n; ++i) {
-      const int row = i / kAcross;
-      const int col = i % kAcross;
-      const fl::Vec3 at{kCell * (static_cast<float>(col) + 0.5f), 0.0f,
-                        kCell * (static_cast<float>(row) + 0.5f)};
-      if ((row + col) % 2 == 0) {
-        fl::SceneObject* o = fl::Spawn("us_unit1", at, fl::IdentityRotation());
-        o->Get<allyAI>()->zivoty = std::numeric_limits<int>::max() / 2;
-      } else {
-        fl::SceneObject* o = fl::Spawn("de_enemy1", at, fl::IdentityRotation());
-        o->Get<enemyAI>()->zivoty = std::numeric_limits<int>::max() / 4;
-      }
-    }
-    for (int f = 0; f < 120; ++f) world.Frame(kFrame);  // everyone engaged and firing
-  }
-  // Two battles live side by side: each frame runs with its own unit registry.
-  void Frame() {
-    GameController::_I = controller;
-    world.Frame(kFrame);
-  }
-  fl::World world;
-  GameController* controller = nullptr;
-};
-
 constexpr int kBaselineUnits = 100;
 
-// This thread's CPU time: other builds on a shared machine do not count.
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
 void BM_BattleFrame(benchmark::State& state) {
-  Battle battle(static_cast<int>(state.range(0)));
-  Battle baseline(kBaselineUnits);
+  Data();
+  BattleField battle(static_cast<int>(state.range(0)));
+  BattleField baseline(kBaselineUnits);
   double measured = 0.0, beside = 0.0;
   for (auto _ : state) {
     const double start = ThreadSeconds();

@@ -8,7 +8,6 @@
 // unit over that battle's time per unit, so a busy machine moves both alike.
 
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <filesystem>
 #include <limits>
@@ -18,11 +17,9 @@
 #include "battle/allyAI.h"
 #include "battle/enemyAI.h"
 #include "battle/gamecontrols.h"
-#include "battle/vykreslipenize.h"
+#include "battle_field.h"
 #include "game/register_game.h"
 #include "platform/components/audio_service.h"
-#include "platform/components/nav_service.h"
-#include "platform/components/nav_surface.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/data/instantiate.h"
@@ -34,7 +31,9 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench_field::kFrame;
+using bench_field::ThreadSeconds;
+constexpr int kBattleEach = 100;
 constexpr int kLateWave = 60;
 constexpr int kTough = std::numeric_limits<int>::max() / 4;
 
@@ -53,12 +52,6 @@ struct Store {
 Store& Data() {
   static Store data;
   return data;
-}
-
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 void MakeTough(fl::World& world, GameController& registry) {
@@ -129,45 +122,9 @@ struct LateWave {
   int units = 0;
 };
 
-// The battle benchmark's 100 vs 100 field: a checkerboard of tough riflemen on a strip.
-struct Battle100 {
-  Battle100() {
-    Data();
-    constexpr int kAcross = 10;
-    constexpr float kCell = 2.0f;
-    constexpr int kEach = 100;
-    const float length = kCell * static_cast<float>(2 * kEach / kAcross + 1);
-    fl::SceneObject* ground = world.CreateObject("Ground");
-    ground->set_position({kCell * kAcross / 2, -0.5f, length / 2});
-    ground->Add<fl::NavSurface>()->set_size({kCell * kAcross + 4.0f, 1.0f, length + 4.0f});
-    controller = world.CreateObject("GameController")->Add<GameController>();
-    world.CreateObject("allytarget")->set_position({kCell * kAcross / 2, 0, length});
-    world.CreateObject("enemytarget")->set_position({kCell * kAcross / 2, 0, 0});
-    world.Service<fl::NavService>().Build();
-    for (int i = 0; i < 2 * kEach; ++i) {
-      const int row = i / kAcross;
-      const int col = i % kAcross;
-      const fl::Vec3 at{kCell * (static_cast<float>(col) + 0.5f), 0.0f,
-                        kCell * (static_cast<float>(row) + 0.5f)};
-      const bool ally = (row + col) % 2 == 0;
-      fl::SceneObject* o = fl::Spawn(ally ? "us_unit1" : "de_enemy1", at, fl::IdentityRotation());
-      if (ally) o->Get<allyAI>()->zivoty = kTough;
-      if (!ally) o->Get<enemyAI>()->zivoty = kTough;
-    }
-    for (int f = 0; f < 120; ++f) Frame();
-  }
-  void Frame() {
-    GameController::_I = controller;
-    world.Frame(kFrame);
-  }
-  fl::World world;
-  GameController* controller = nullptr;
-  static constexpr int kUnits = 200;
-};
-
 void BM_SurvivalLateWave(benchmark::State& state) {
   LateWave run(static_cast<int>(state.range(0)));
-  Battle100 baseline;
+  bench_field::BattleField baseline(kBattleEach);
   double measured = 0.0, beside = 0.0;
   for (auto _ : state) {
     const double start = ThreadSeconds();
@@ -183,7 +140,7 @@ void BM_SurvivalLateWave(benchmark::State& state) {
   state.counters["allies"] = static_cast<double>(registry._Allies.size());
   state.counters["enemies"] = static_cast<double>(registry._Enemies.size());
   state.counters["per_unit_ratio"] =
-      (measured / run.units) / (beside / static_cast<double>(Battle100::kUnits));
+      (measured / run.units) / (beside / static_cast<double>(2 * kBattleEach));
 }
 BENCHMARK(BM_SurvivalLateWave)->Arg(200)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
