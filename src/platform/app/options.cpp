@@ -37,8 +37,8 @@ void AddPlatformOptions(CLI::App& cli, Options& o) {
   cli.add_flag("--print-prefs", o.print_prefs, "Print every preference entry and exit");
   cli.add_option("--input", o.input, "Replay scripted input from FILE")->check(CLI::ExistingFile);
   cli.add_option("--record-input", o.record_input,
-                 "Write what the player did to FILE as an input script; --input FILE with the "
-                 "same --seed and --dt plays it again");
+                 "Write what the player did to FILE as an input script (a window run then steps "
+                 "by --dt); --input FILE with the same --seed and --dt plays it again");
   cli.add_option("--window", o.window, "Window size as WxH");
   cli.add_option("--screenshot", o.screenshot,
                  "Write a PNG of the frame at FILE[@SECONDS] and exit")

@@ -127,8 +127,11 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
       double windowed_seconds = 0.0;  // measured frames do not add up to frames * dt
       auto sim_seconds = [&] { return display ? windowed_seconds : frames * options.dt; };
       while (exit_reason.empty()) {
-        const float dt =
+        float dt =
             display ? display->BeginFrame(world, sim_seconds()) : static_cast<float>(options.dt);
+        // A recorded window run steps by --dt, as its replay will, so the two match frame for
+        // frame.
+        if (display && !options.record_input.empty()) dt = static_cast<float>(options.dt);
         world.Frame(dt);
         ++frames;
         windowed_seconds += dt;

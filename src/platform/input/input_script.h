@@ -4,6 +4,7 @@
 // JSON form (read by InputScriptParser):
 // {
 //   "units": "pixels" | "screen",   // default pixels; screen: 0 … 1 across, origin bottom-left
+//   "screen": [w, h],               // optional: the screen it was recorded on, in pixels
 //   "events": [                     // any order; equal times keep their listed order
 //     {"time": 0.5, "type": "touch_down", "id": 0, "position": [x, y]},
 //     {"time": 0.6, "type": "touch_move", "id": 0, "position": [x, y]},
@@ -69,6 +70,7 @@ struct ScriptedEvent {
 
 struct InputScript {
   ScriptUnits units = ScriptUnits::kPixels;
+  std::optional<glm::ivec2> screen;  // pixel positions were taken on a screen of this size
   std::vector<ScriptedEvent> events;
 
   InputScript& TouchDown(double time, std::int64_t finger, glm::vec2 position);

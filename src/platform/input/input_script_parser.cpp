@@ -46,7 +46,7 @@ std::optional<InputScript> InputScriptParser::Parse(const Json& root) {
     return std::nullopt;
   }
   for (const auto& [key, unused] : root.items()) {
-    if (key != "units" && key != "events") {
+    if (key != "units" && key != "events" && key != "screen") {
       Fail(key, "unknown field");
       return std::nullopt;
     }
@@ -60,6 +60,15 @@ std::optional<InputScript> InputScriptParser::Parse(const Json& root) {
       Fail("units", "expected \"pixels\" or \"screen\"");
       return std::nullopt;
     }
+  }
+  if (root.contains("screen")) {
+    const Json& screen = root["screen"];
+    if (!screen.is_array() || screen.size() != 2 || !screen[0].is_number_integer() ||
+        !screen[1].is_number_integer() || screen[0].get<int>() <= 0 || screen[1].get<int>() <= 0) {
+      Fail("screen", "expected [width, height] in whole pixels");
+      return std::nullopt;
+    }
+    script.screen = glm::ivec2(screen[0].get<int>(), screen[1].get<int>());
   }
   if (!root.contains("events") || !root["events"].is_array()) {
     Fail("events", "expected a list of events");

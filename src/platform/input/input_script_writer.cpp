@@ -78,15 +78,19 @@ nlohmann::json EventToJson(const ScriptedEvent& e) {
 nlohmann::json InputScriptToJson(const InputScript& script) {
   nlohmann::json events = nlohmann::json::array();
   for (const ScriptedEvent& e : script.events) events.push_back(EventToJson(e));
-  return {{"units", script.units == ScriptUnits::kScreen ? "screen" : "pixels"},
-          {"events", std::move(events)}};
+  nlohmann::json out = {{"units", script.units == ScriptUnits::kScreen ? "screen" : "pixels"},
+                        {"events", std::move(events)}};
+  if (script.screen) out["screen"] = {script.screen->x, script.screen->y};
+  return out;
 }
 
 std::string WriteInputScript(const std::filesystem::path& file, const InputScript& script) {
   // One event a line, so a recording reads (and diffs) as a timeline.
   const nlohmann::json json = InputScriptToJson(script);
   std::ofstream out(file);
-  out << "{\"units\": " << json["units"].dump() << ", \"events\": [";
+  out << "{\"units\": " << json["units"].dump();
+  if (json.contains("screen")) out << ", \"screen\": " << json["screen"].dump();
+  out << ", \"events\": [";
   const char* separator = "\n  ";
   for (const nlohmann::json& event : json["events"]) {
     out << separator << event.dump();

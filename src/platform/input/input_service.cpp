@@ -1,5 +1,7 @@
 #include "platform/input/input_service.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/screen.h"
 #include "platform/input/input_script_parser.h"
 
@@ -14,8 +16,22 @@ std::string InputService::PlayScriptFile(const std::filesystem::path& file) {
   InputScriptParser parser;
   std::optional<InputScript> script = parser.Load(file);
   if (!script) return parser.error();
+  // Its pixels would land elsewhere on another screen.
+  const glm::ivec2 screen(Screen::width(), Screen::height());
+  if (script->screen && *script->screen != screen) {
+    return fmt::format(
+        "{}: recorded on a {}x{} screen, this run's is {}x{} (give --screen-size or --window "
+        "{}x{})",
+        file.string(), script->screen->x, script->screen->y, screen.x, screen.y, script->screen->x,
+        script->screen->y);
+  }
   PlayScript(std::move(*script));
   return "";
+}
+
+void InputService::StartRecording() {
+  recording_.screen = glm::ivec2(Screen::width(), Screen::height());
+  state_.RecordInto(&recording_);
 }
 
 void InputService::ReadInput() {

@@ -32,7 +32,8 @@ class InputService final : public WorldService {
   // with real time. Screen units are turned into pixels with the screen size of that moment.
   // Scripts already under way play on beside it (they share the one pointer and keyboard).
   void PlayScript(InputScript script);
-  // The `--input FILE` form: "" on success, else the parser's error naming the file.
+  // The `--input FILE` form: "" on success, else the parser's error naming the file, or why a
+  // recording cannot be played on this screen.
   std::string PlayScriptFile(const std::filesystem::path& file);
   bool script_finished() const { return scripts_.empty(); }
   // The first script that stopped on a target it could not find says why; "" while none has.
@@ -40,7 +41,8 @@ class InputService final : public WorldService {
   // How scripts find an element they name; the interface toolkit sets it.
   // From the next frame on, every event fed (by the window or a script) is kept in recording(),
   // timed so that PlayScript(recording()) from the same first frame feeds the same frames.
-  void StartRecording() { state_.RecordInto(&recording_); }
+  // The recording notes the screen size, so that a replay on another size is refused.
+  void StartRecording();
   const InputScript& recording() const { return recording_; }
 
   void SetTargetLocator(InputScriptPlayer::TargetLocator locate) { locate_ = std::move(locate); }

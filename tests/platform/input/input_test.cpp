@@ -254,6 +254,7 @@ TEST(InputScriptParserTest, ErrorsNameTheField) {
        "events[0].target: expected an element's scene path"},
       {R"({"events": [{"time": 0, "type": "pointer_move", "target": "A/B"}]})",
        "events[0].target: not a field of a pointer_move event"},
+      {R"({"screen": [640.5, 360], "events": []})", "screen: expected [width, height]"},
   };
   for (const Case& c : cases) {
     InputScriptParser parser;
@@ -269,6 +270,7 @@ TEST(InputScriptParserTest, ErrorsNameTheField) {
 // What a run fed is written so that it reads back as the same script.
 TEST(InputScriptWriterTest, ARecordingReadsBackAsTheSameEvents) {
   InputScript recorded;
+  recorded.screen = glm::ivec2(640, 360);
   InputState input;
   input.RecordInto(&recorded);
   input.SetRecordingTime(0.1 + 0.2);  // a sum of frame times, not a round number
@@ -286,6 +288,7 @@ TEST(InputScriptWriterTest, ARecordingReadsBackAsTheSameEvents) {
   InputScriptParser parser;
   const std::optional<InputScript> read = parser.Parse(InputScriptToJson(recorded));
   ASSERT_TRUE(read) << parser.error();
+  EXPECT_EQ(read->screen, recorded.screen);
   ASSERT_EQ(read->events.size(), recorded.events.size());
   for (std::size_t i = 0; i < read->events.size(); ++i) {
     const ScriptedEvent& a = recorded.events[i];
