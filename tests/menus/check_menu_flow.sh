@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the game from a fresh store with the mouse alone, as a player would: the language
-# screen, consent, main menu, side, mission 1 to its end and back to the mission list; then
-# plays the recording of that run again and asks for the same report. Also: quitting from
-# the menu, and scripts that name an element that is hidden or does not exist.
+# screen, consent, main menu, side (each of the two), mission 1 to its end and back to the
+# mission list; then plays the recording of the first run again and asks for the same report.
+# Also: quitting from the menu, and scripts that name an element that is hidden or missing.
 set -euo pipefail
 # A build of the test programs alone (the sanitizer run) has no game to play: skipped.
 [ -x "$1" ] || { echo "no game program at $1"; exit 77; }
@@ -26,6 +26,7 @@ run() {
 
 run played --seconds 400 --input "$flows/campaign_french_us.json" --record-input "$work/rec.json"
 run replayed --seconds 400 --input "$work/rec.json"
+run wehrmacht --seconds 400 --input "$flows/campaign_english_wehrmacht.json"
 run quit --seconds 30 --input "$flows/quit.json"
 run hidden --seconds 5 --input "$flows/hidden_target.json"
 run unknown --seconds 5 --input "$flows/unknown_target.json"
@@ -68,6 +69,12 @@ store = stored("played")
 check(store.get("_Language") == "1", f"stored language {store.get('_Language')}")
 check(store.get("_LanguageSet") == "1", "language choice not stored")
 check(store.get("ConsentGranted") == "1", "consent not stored")
+
+wehrmacht = report("wehrmacht")
+check(wehrmacht.get("scene") == "mainmenu" and wehrmacht.get("menu_screen") == "MissionMenu",
+      f"Wehrmacht run ended in {wehrmacht.get('scene')} / {wehrmacht.get('menu_screen')}")
+check(wehrmacht.get("outcome") in ("victory", "defeat"), f"Wehrmacht battle {wehrmacht.get('outcome')}")
+check(stored("wehrmacht").get("FractionKey") == "1", "the Wehrmacht side was not kept")
 
 check(status("replayed") == 0, f"replayed run exit {status('replayed')}")
 check(report("replayed") == played, f"replay differs: {report('replayed')} vs {played}")
