@@ -1,5 +1,6 @@
 // Draws the game's pictures into a folder (data/pictures by default): unit icons rendered from
-// the unit models, so icon and unit always match, and the interface pictures drawn in code.
+// the unit models, so icon and unit always match (and larger portraits of the same views for
+// the barracks), and the interface pictures drawn in code.
 // Needs an OpenGL context; with no display, run it with SDL_VIDEODRIVER=offscreen.
 
 #include "interface_pictures.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr int kIconSize = 128;
+// The barracks' cards show a unit larger than a deployment card does: the same views, sharper.
+constexpr int kPortraitSize = 256;
 
 bool Write(const fl::Image& image, const std::filesystem::path& file) {
   std::filesystem::create_directories(file.parent_path());
@@ -37,18 +40,24 @@ int Run(const std::filesystem::path& out) {
     fl::Side side;
     const char* name;
   } sides[] = {{fl::Side::kUs, "us"}, {fl::Side::kGerman, "ger"}};
-  for (const auto& s : sides) {
-    for (int kind = 1; kind <= 8; ++kind) {
-      const fl::Image icon =
-          fl::RenderModelIcon(*renderer, fl::BuildUnitModel(s.side, kind), kIconSize);
-      ok &=
-          Write(icon, out / "units" / (std::string(s.name) + "_" + std::to_string(kind) + ".png"));
-    }
-    for (int index = 0; index < 8; ++index) {
-      const fl::Image icon =
-          fl::RenderModelIcon(*renderer, fl::BuildSurvivalModel(s.side, index), kIconSize);
-      ok &= Write(icon,
-                  out / "survival" / (std::string(s.name) + "_" + std::to_string(index) + ".png"));
+  const struct {
+    int size;
+    std::filesystem::path folder;
+  } sets[] = {{kIconSize, out}, {kPortraitSize, out / "portraits"}};
+  for (const auto& set : sets) {
+    for (const auto& s : sides) {
+      for (int kind = 1; kind <= 8; ++kind) {
+        const fl::Image icon =
+            fl::RenderModelIcon(*renderer, fl::BuildUnitModel(s.side, kind), set.size);
+        ok &= Write(icon, set.folder / "units" /
+                              (std::string(s.name) + "_" + std::to_string(kind) + ".png"));
+      }
+      for (int index = 0; index < 8; ++index) {
+        const fl::Image icon =
+            fl::RenderModelIcon(*renderer, fl::BuildSurvivalModel(s.side, index), set.size);
+        ok &= Write(icon, set.folder / "survival" /
+                              (std::string(s.name) + "_" + std::to_string(index) + ".png"));
+      }
     }
   }
   for (const auto& picture : fl::tools::InterfacePictures()) {

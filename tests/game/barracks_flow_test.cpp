@@ -132,7 +132,8 @@ TEST_F(BarracksFlowTest, MoneyWonInMissionOneBuysAUnitThatSlotFourTakesIntoTheNe
   Drag("Menus/Barracks/Troops/unitbutton4", "Menus/Barracks/Troops/Slot4");
   EXPECT_EQ(initscript::UStroop4, 4);
   EXPECT_EQ(StoredInt("UStroop4Key"), 4);
-  EXPECT_EQ(Find("Menus/Barracks/Troops/Slot4")->Get<fl::UiImage>()->picture.name, "units/us_4");
+  EXPECT_EQ(Find("Menus/Barracks/Troops/Slot4")->Get<fl::UiImage>()->picture.name,
+            "portraits/units/us_4");
 
   // Back to the list and into mission 1 again.
   Tap("Menus/Barracks/Back");
