@@ -26,7 +26,8 @@ auto Sample(const std::vector<Key>& keys, float time, Blend blend) {
 
 }  // namespace
 
-void AnimationClip::Apply(float time, Pose& pose) const {
+void AnimationClip::Apply(float time, std::span<const int> track_parts,
+                          std::span<PartTransform> pose) const {
   time = std::clamp(time, 0.0f, length);
   const auto mix = [](const glm::vec3& a, const glm::vec3& b, float t) {
     return glm::mix(a, b, t);
@@ -34,8 +35,10 @@ void AnimationClip::Apply(float time, Pose& pose) const {
   const auto slerp = [](const glm::quat& a, const glm::quat& b, float t) {
     return glm::slerp(a, b, t);
   };
-  for (const PartTrack& track : tracks) {
-    PartTransform& part = pose[track.part];
+  for (std::size_t t = 0; t < tracks.size() && t < track_parts.size(); ++t) {
+    if (track_parts[t] < 0) continue;
+    const PartTrack& track = tracks[t];
+    PartTransform& part = pose[static_cast<std::size_t>(track_parts[t])];
     if (!track.position.empty()) {
       const glm::vec3 position = Sample(track.position, time, mix);
       part.position = additive ? part.position + position : position;

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,10 @@ struct AnimationClip {
   std::vector<ClipEvent> events;  // ascending by time
 
   // Writes (or for additive clips, adds) the curves at `time` (seconds, clamped to 0 … length)
-  // onto `pose`; parts the clip does not animate, and channels without keys, keep their values.
-  void Apply(float time, Pose& pose) const;
+  // onto `pose`, where `track_parts[i]` is the index in `pose` of tracks[i]'s part, or -1 for
+  // a part not posed; parts the clip does not animate, and channels without keys, keep their
+  // values.
+  void Apply(float time, std::span<const int> track_parts, std::span<PartTransform> pose) const;
 };
 
 }  // namespace fl

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace fl {
 
@@ -23,16 +24,56 @@ Animator::Animator(std::shared_ptr<const AnimationSet> set, const ControllerDefi
   for (const ParameterDefinition& parameter : controller.parameters) {
     parameters_.push_back(parameter.default_value);
   }
+  std::set<std::string, std::less<>> animated;
   for (const LayerDefinition& layer : controller.layers) {
     LayerPlayback& playback = layers_.emplace_back();
     playback.current.state = layer.default_state;
     playback.weight = layer.weight;
+    std::vector<BoundState>& states = states_.emplace_back();
+    for (const StateDefinition& state : layer.states) {
+      const auto clip = state.clip.empty() ? set_->clips.end() : set_->clips.find(state.clip);
+      const AnimationClip* found = clip == set_->clips.end() ? nullptr : &clip->second;
+      states.push_back({found, {}});
+      if (!found) continue;
+      for (const PartTrack& track : found->tracks) animated.insert(track.part);
+    }
+  }
+  Bind({animated.begin(), animated.end()}, std::vector<PartTransform>(animated.size()));
+}
+
+void Animator::SetRestPose(const NamedPose& rest) {
+  std::vector<std::string> names;
+  std::vector<PartTransform> transforms;
+  for (const auto& [name, transform] : rest) {
+    names.push_back(name);
+    transforms.push_back(transform);
+  }
+  Bind(std::move(names), std::move(transforms));
+}
+
+void Animator::Bind(std::vector<std::string> names, std::vector<PartTransform> rest) {
+  part_names_ = std::move(names);
+  rest_ = std::move(rest);
+  pose_ = rest_;
+  layer_pose_ = rest_;
+  from_pose_ = rest_;
+  for (std::vector<BoundState>& states : states_) {
+    for (BoundState& state : states) {
+      state.track_parts.clear();
+      if (!state.clip) continue;
+      for (const PartTrack& track : state.clip->tracks) {
+        const auto at = std::lower_bound(part_names_.begin(), part_names_.end(), track.part);
+        const bool bound = at != part_names_.end() && *at == track.part;
+        state.track_parts.push_back(bound ? static_cast<int>(at - part_names_.begin()) : -1);
+      }
+    }
   }
 }
 
-void Animator::SetRestPose(Pose rest) {
-  rest_ = std::move(rest);
-  pose_ = rest_;
+std::optional<PartTransform> Animator::PartPose(std::string_view part) const {
+  const auto at = std::lower_bound(part_names_.begin(), part_names_.end(), part);
+  if (at == part_names_.end() || *at != part) return std::nullopt;
+  return pose_[static_cast<std::size_t>(at - part_names_.begin())];
 }
 
 std::optional<std::size_t> Animator::ParameterOf(std::string_view name, ParameterKind kind) const {
@@ -109,17 +150,16 @@ float Animator::NormalizedTime(int layer) const {
   return static_cast<float>(clip ? playback.time / clip->length : playback.time);
 }
 
-std::vector<AnimationEvent> Animator::Advance(float dt) {
-  std::vector<AnimationEvent> events;
-  if (!enabled_) return events;
-  Pose pose = rest_;
+const std::vector<AnimationEvent>& Animator::Advance(float dt) {
+  events_.clear();
+  if (!enabled_) return events_;
+  std::copy(rest_.begin(), rest_.end(), pose_.begin());
   for (int layer = 0; layer < LayerCount(); ++layer) {
     TakeTransition(layer);
-    MoveTime(layer, dt, events);
-    BlendLayer(layer, pose);
+    MoveTime(layer, dt, events_);
+    BlendLayer(layer);
   }
-  pose_ = std::move(pose);
-  return events;
+  return events_;
 }
 
 bool Animator::Holds(const TransitionCondition& condition) const {
@@ -210,41 +250,34 @@ void Animator::CollectEvents(int layer, const Playback& playback, double to,
   }
 }
 
-void Animator::ApplyState(int layer, const Playback& playback, Pose& pose) const {
-  const AnimationClip* clip = ClipOf(layer, playback.state);
-  if (!clip) return;
+void Animator::ApplyState(int layer, const Playback& playback,
+                          std::vector<PartTransform>& pose) const {
+  const BoundState& state =
+      states_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(playback.state)];
+  if (!state.clip) return;
   double time = playback.time;
-  if (clip->looping) time = std::fmod(time, static_cast<double>(clip->length));
-  clip->Apply(static_cast<float>(time), pose);
+  if (state.clip->looping) time = std::fmod(time, static_cast<double>(state.clip->length));
+  state.clip->Apply(static_cast<float>(time), state.track_parts, pose);
 }
 
-void Animator::BlendLayer(int layer, Pose& pose) const {
+void Animator::BlendLayer(int layer) {
   const LayerPlayback& playback = layers_[static_cast<std::size_t>(layer)];
-  Pose layer_pose = pose;
-  ApplyState(layer, playback.current, layer_pose);
+  const std::size_t parts = pose_.size();
+  std::copy(pose_.begin(), pose_.end(), layer_pose_.begin());
+  ApplyState(layer, playback.current, layer_pose_);
   if (playback.fading_from) {
-    Pose from = pose;
-    ApplyState(layer, *playback.fading_from, from);
+    std::copy(pose_.begin(), pose_.end(), from_pose_.begin());
+    ApplyState(layer, *playback.fading_from, from_pose_);
     const float progress = playback.fade_elapsed / playback.fade_duration;
-    for (auto& [part, transform] : layer_pose) {
-      const auto old = from.find(part);
-      if (old != from.end()) transform = Mix(old->second, transform, progress);
-    }
-    for (const auto& [part, transform] : from) {
-      if (!layer_pose.contains(part)) layer_pose[part] = Mix(transform, PartTransform{}, progress);
+    for (std::size_t i = 0; i < parts; ++i) {
+      layer_pose_[i] = Mix(from_pose_[i], layer_pose_[i], progress);
     }
   }
-  for (const auto& [part, transform] : layer_pose) {
-    PartTransform& below = pose[part];
-    below = Mix(below, transform, playback.weight);
-  }
+  for (std::size_t i = 0; i < parts; ++i) pose_[i] = Mix(pose_[i], layer_pose_[i], playback.weight);
 }
 
 const AnimationClip* Animator::ClipOf(int layer, int state) const {
-  const std::string& clip = LayerOf(layer).states[static_cast<std::size_t>(state)].clip;
-  if (clip.empty()) return nullptr;
-  const auto found = set_->clips.find(clip);
-  return found == set_->clips.end() ? nullptr : &found->second;
+  return states_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state)].clip;
 }
 
 const LayerDefinition& Animator::LayerOf(int layer) const {

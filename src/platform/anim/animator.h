@@ -1,6 +1,8 @@
 #pragma once
 // Plays one controller of an animation set: parameters drive transitions between the states of
-// each layer; Advance moves time on and gives the pose and the events crossed.
+// each layer; Advance moves time on and gives the pose and the events crossed. The pose is a
+// flat array by part index: part names are resolved once, when the animator binds to a model,
+// and a frame blends in place into buffers made then.
 
 #include "platform/anim/animation_set.h"
 #include "platform/anim/part_transform.h"
@@ -26,8 +28,10 @@ class Animator {
   static std::optional<Animator> Create(std::shared_ptr<const AnimationSet> set,
                                         std::string_view controller);
 
-  // Transforms of the parts as the model has them; channels no clip animates keep these.
-  void SetRestPose(Pose rest);
+  // Binds to a model: the parts to pose, in the order of their names, and how they rest;
+  // channels no clip animates keep these, and clip tracks of other parts are left out. Until
+  // then the animator poses every part its clips animate, from rest at the identity.
+  void SetRestPose(const NamedPose& rest);
 
   // Setters return false for an unknown name or a parameter of another kind.
   bool SetBool(std::string_view name, bool value);
@@ -53,14 +57,24 @@ class Animator {
   // Per layer in order: takes the first transition that holds, moves the state's time on by
   // dt × speed, and blends the layer over the layers below by its weight. Each event is reported
   // once for every pass of playback over its time, however large dt is.
-  std::vector<AnimationEvent> Advance(float dt);
-  const Pose& pose() const { return pose_; }
+  // The events stay valid until the next Advance.
+  const std::vector<AnimationEvent>& Advance(float dt);
+  // The bound parts' names and their transforms now, by the same index.
+  const std::vector<std::string>& parts() const { return part_names_; }
+  const std::vector<PartTransform>& pose() const { return pose_; }
+  // The transform of a bound part now; empty for a part not bound.
+  std::optional<PartTransform> PartPose(std::string_view part) const;
 
  private:
   struct Playback {
     int state = 0;
     double time = 0.0;     // clip seconds since the state was entered
     bool started = false;  // false until the first advance, so events at time 0 fire
+  };
+  // A state's clip, found once, and where each of its tracks lands in the pose.
+  struct BoundState {
+    const AnimationClip* clip = nullptr;
+    std::vector<int> track_parts;  // -1: a part not bound
   };
   struct LayerPlayback {
     Playback current;
@@ -72,14 +86,15 @@ class Animator {
 
   Animator(std::shared_ptr<const AnimationSet> set, const ControllerDefinition& controller);
 
+  void Bind(std::vector<std::string> names, std::vector<PartTransform> rest);
   std::optional<std::size_t> ParameterOf(std::string_view name, ParameterKind kind) const;
   bool Holds(const TransitionCondition& condition) const;
   void TakeTransition(int layer);
   void MoveTime(int layer, float dt, std::vector<AnimationEvent>& events);
   void CollectEvents(int layer, const Playback& playback, double to,
                      std::vector<AnimationEvent>& events) const;
-  void ApplyState(int layer, const Playback& playback, Pose& pose) const;
-  void BlendLayer(int layer, Pose& pose) const;
+  void ApplyState(int layer, const Playback& playback, std::vector<PartTransform>& pose) const;
+  void BlendLayer(int layer);
   const AnimationClip* ClipOf(int layer, int state) const;
   const LayerDefinition& LayerOf(int layer) const;
 
@@ -87,8 +102,15 @@ class Animator {
   const ControllerDefinition* controller_;
   std::vector<float> parameters_;
   std::vector<LayerPlayback> layers_;
-  Pose rest_;
-  Pose pose_;
+  std::vector<std::vector<BoundState>> states_;  // by layer, then state
+  std::vector<std::string> part_names_;          // ascending
+  std::vector<PartTransform> rest_;
+  std::vector<PartTransform> pose_;
+  // Scratch for one layer's pose and the pose it fades from, kept to spare each frame the
+  // allocation.
+  std::vector<PartTransform> layer_pose_;
+  std::vector<PartTransform> from_pose_;
+  std::vector<AnimationEvent> events_;
   bool enabled_ = true;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// Local transform of one named part of a model, and a pose: such transforms by part name.
+// Local transform of one part of a model, and transforms by part name, as a model's parts
+// rest when an animator binds to it.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -15,7 +16,7 @@ struct PartTransform {
   glm::vec3 scale{1.0f};
 };
 
-using Pose = std::map<std::string, PartTransform, std::less<>>;
+using NamedPose = std::map<std::string, PartTransform, std::less<>>;
 
 // Linear blend of position and scale, spherical blend of rotation; t = 0 gives a, 1 gives b.
 PartTransform Mix(const PartTransform& a, const PartTransform& b, float t);

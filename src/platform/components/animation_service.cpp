@@ -32,9 +32,10 @@ void AnimationService::Join(VertexAnimation& animation) {
 void AnimationService::Advance(float delta) {
   std::erase_if(animators_, [](const Ref<AnimatorComponent>& a) { return !a; });
   std::erase_if(vertex_animations_, [](const Ref<VertexAnimation>& v) { return !v; });
-  // Events may spawn animated objects; those start next frame.
-  const std::vector<Ref<AnimatorComponent>> animators = animators_;
-  for (const auto& a : animators) {
+  // Events may spawn animated objects; those join at the end and start next frame.
+  const std::size_t animators = animators_.size();
+  for (std::size_t i = 0; i < animators; ++i) {
+    AnimatorComponent* a = animators_[i].get();
     if (a && a->running()) a->Advance(delta);
   }
   for (const auto& v : vertex_animations_) {

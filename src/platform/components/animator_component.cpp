@@ -1,5 +1,6 @@
 #include "platform/components/animator_component.h"
 
+#include <map>
 #include <set>
 
 #include "platform/components/animation_service.h"
@@ -45,30 +46,32 @@ void AnimatorComponent::BindParts(const AnimationSet& set) {
   for (const auto& [clip_name, clip] : set.clips) {
     for (const PartTrack& track : clip.tracks) names.insert(track.part);
   }
-  Pose rest;
+  NamedPose rest;
+  std::map<std::string, SceneObject*, std::less<>> found;
   for (const std::string& name : names) {
     SceneObject* part = name == "root" ? &object() : FindDescendant(object(), name);
     if (!part) continue;
-    parts_.emplace_back(name, part);
+    found[name] = part;
     rest[name] = {part->local_position(), part->local_rotation(), part->local_scale()};
   }
-  animator_->SetRestPose(std::move(rest));
+  animator_->SetRestPose(rest);
+  for (const std::string& name : animator_->parts()) parts_.emplace_back(found.at(name));
 }
 
 void AnimatorComponent::Advance(float delta) {
-  const std::vector<AnimationEvent> events = animator_->Advance(delta);
+  const std::vector<AnimationEvent>& events = animator_->Advance(delta);
   ApplyPose();
   for (const AnimationEvent& event : events) Fire(event);
 }
 
 void AnimatorComponent::ApplyPose() {
-  const Pose& pose = animator_->pose();
-  for (const auto& [name, part] : parts_) {
-    auto it = pose.find(name);
-    if (!part || it == pose.end()) continue;
-    part->set_local_position(it->second.position);
-    part->set_local_rotation(it->second.rotation);
-    part->set_local_scale(it->second.scale);
+  const std::vector<PartTransform>& pose = animator_->pose();
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    SceneObject* part = parts_[i].get();
+    if (!part) continue;
+    part->set_local_position(pose[i].position);
+    part->set_local_rotation(pose[i].rotation);
+    part->set_local_scale(pose[i].scale);
   }
 }
 

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/anim/animator.h"
@@ -46,7 +45,7 @@ class AnimatorComponent : public Behaviour {
   AssetRef controller_asset_;
   std::string controller_name_;  // empty: the controller named like the file
   std::optional<Animator> animator_;
-  std::vector<std::pair<std::string, Ref<SceneObject>>> parts_;
+  std::vector<Ref<SceneObject>> parts_;  // by the animator's part index
 };
 
 }  // namespace fl

@@ -100,7 +100,7 @@ TEST(AnimationSetParserTest, VariantPlaysItsOwnClipsAndKeepsTheRest) {
     ASSERT_TRUE(animator.SetBool("go", true)) << name;
     animator.Advance(0.1f);
     EXPECT_EQ(animator.CurrentState(0), "run") << name;
-    EXPECT_FLOAT_EQ(animator.pose().at("P").position.y, height) << name;
+    EXPECT_FLOAT_EQ(animator.PartPose("P")->position.y, height) << name;
   }
 }
 
@@ -158,7 +158,7 @@ TEST(AnimationDataTest, WaveBannerEventFiresOnceAtTheEndOfThePop) {
   banner.SetTrigger("NextWave");
   std::vector<AnimationEvent> fired;
   for (int frame = 0; frame < 300; ++frame) {
-    for (AnimationEvent& event : banner.Advance(1.0f / 60.0f)) fired.push_back(event);
+    for (const AnimationEvent& event : banner.Advance(1.0f / 60.0f)) fired.push_back(event);
   }
   ASSERT_EQ(fired.size(), 1u);
   EXPECT_EQ(fired.front().operation, "TriggerNextWave");

@@ -131,9 +131,9 @@ TEST(AnimatorTest, CrossfadeBlendsFromTheOldStateOverTheBlendTime) {
   Animator animator = MakeAnimator();
   animator.SetBool("go", true);
   animator.Advance(0.25f);  // walk at 0.25 s (x = 2.5), fade half done from "still" (x = 0)
-  EXPECT_NEAR(animator.pose().at("A").position.x, 0.5f * 2.5f, 1e-4f);
+  EXPECT_NEAR(animator.PartPose("A")->position.x, 0.5f * 2.5f, 1e-4f);
   animator.Advance(0.25f);  // fade done: pure walk at 0.5 s
-  EXPECT_NEAR(animator.pose().at("A").position.x, 5.0f, 1e-4f);
+  EXPECT_NEAR(animator.PartPose("A")->position.x, 5.0f, 1e-4f);
 }
 
 TEST(AnimatorTest, LayerWeightBlendsOverTheLayerBelow) {
@@ -141,13 +141,13 @@ TEST(AnimatorTest, LayerWeightBlendsOverTheLayerBelow) {
   animator.SetRestPose({{"A", PartTransform{glm::vec3(0.0f, -1.0f, 0.0f)}}});
   ASSERT_TRUE(animator.Play("lift", 1));
   animator.Advance(0.1f);
-  EXPECT_NEAR(animator.pose().at("A").position.y, 0.5f, 1e-5f);  // base still sets y 0
+  EXPECT_NEAR(animator.PartPose("A")->position.y, 0.5f, 1e-5f);  // base still sets y 0
   animator.SetLayerWeight(1, 1.0f);
   animator.Advance(0.1f);
-  EXPECT_NEAR(animator.pose().at("A").position.y, 1.0f, 1e-5f);
+  EXPECT_NEAR(animator.PartPose("A")->position.y, 1.0f, 1e-5f);
   animator.SetLayerWeight(1, 0.0f);
   animator.Advance(0.1f);
-  EXPECT_NEAR(animator.pose().at("A").position.y, 0.0f, 1e-5f);
+  EXPECT_NEAR(animator.PartPose("A")->position.y, 0.0f, 1e-5f);
 }
 
 TEST(AnimatorTest, PlaySwitchesAtOnceFromTheStart) {
@@ -157,7 +157,7 @@ TEST(AnimatorTest, PlaySwitchesAtOnceFromTheStart) {
   ASSERT_TRUE(animator.Play("walk", 0));
   EXPECT_EQ(animator.NormalizedTime(0), 0.0f);
   animator.Advance(0.1f);
-  EXPECT_NEAR(animator.pose().at("A").position.x, 1.0f, 1e-4f);  // no crossfade left
+  EXPECT_NEAR(animator.PartPose("A")->position.x, 1.0f, 1e-4f);  // no crossfade left
   EXPECT_FALSE(animator.Play("nowhere", 0));
   EXPECT_FALSE(animator.Play("walk", 7));
 }
@@ -166,12 +166,12 @@ TEST(AnimatorTest, DisabledAnimatorFreezesTimePoseAndEvents) {
   Animator animator = MakeAnimator();
   animator.Play("walk", 0);
   animator.Advance(0.3f);
-  const float x = animator.pose().at("A").position.x;
+  const float x = animator.PartPose("A")->position.x;
   animator.SetEnabled(false);
   animator.SetBool("go", false);
   animator.Play("tick", 0);
   EXPECT_TRUE(animator.Advance(5.0f).empty());
-  EXPECT_EQ(animator.pose().at("A").position.x, x);
+  EXPECT_EQ(animator.PartPose("A")->position.x, x);
   animator.SetEnabled(true);
   EXPECT_EQ(Operations(animator.Advance(0.3f)), std::vector<std::string>{"Tick"});
 }

@@ -46,11 +46,11 @@ class PosedSoldier {
   PosedSoldier(Side side, const Kind& kind)
       : model_(BuildInfantry(side, kind.kind)),
         animator_(Animator::Create(Soldier(), kind.controller).value()) {
-    Pose rest;
+    NamedPose rest;
     for (const ModelPart& part : model_.parts) {
       rest[part.name] = {part.position, part.rotation, part.scale};
     }
-    animator_.SetRestPose(std::move(rest));
+    animator_.SetRestPose(rest);
   }
 
   Animator& animator() { return animator_; }
@@ -63,10 +63,10 @@ class PosedSoldier {
   glm::mat4 At(const char* part) {
     Model posed = model_;
     for (ModelPart& p : posed.parts) {
-      if (auto it = animator_.pose().find(p.name); it != animator_.pose().end()) {
-        p.position = it->second.position;
-        p.rotation = it->second.rotation;
-        p.scale = it->second.scale;
+      if (const auto posed_part = animator_.PartPose(p.name)) {
+        p.position = posed_part->position;
+        p.rotation = posed_part->rotation;
+        p.scale = posed_part->scale;
       }
     }
     posed_ = posed;
