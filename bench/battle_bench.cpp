@@ -6,9 +6,13 @@
 // it; ratio_to_100 is the N frame's time over that one's, so a busy machine moves both alike.
 // BM_ClosestEnemySearch / BM_ClosestPlainLoop: one unit's search over 1,000 registered enemies
 // against a bare loop over a contiguous array of the same positions; compare the two.
+// BM_RenderSubmitBattle: the game's own render submission for that battle's units (N in all):
+// the render service gathering the frame and the renderer's instance batching, in this
+// thread's CPU time, without the drawing itself.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -27,8 +31,12 @@
 #include "platform/core/world.h"
 #include "platform/data/instantiate.h"
 #include "platform/data/resource_store.h"
+#include "platform/render/instance_batcher.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
 #include "platform/scene_physics/register_scene_physics.h"
 #include "platform/scene_render/register_scene_render.h"
+#include "platform/scene_render/render_service.h"
 #include "state/initscript.h"
 
 namespace {
@@ -88,6 +96,33 @@ BENCHMARK(BM_BattleFrame)
     ->Arg(1000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_RenderSubmitBattle(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::unique_ptr<fl::Window> window =
+      fl::Window::Open({.title = "render bench", .size = {1280, 720}, .vsync = false});
+  std::unique_ptr<fl::Renderer> renderer = window ? fl::Renderer::Create() : nullptr;
+  if (!renderer) {
+    state.SkipWithError("no OpenGL context");
+    return;
+  }
+  Data();
+  BattleField battle(static_cast<int>(state.range(0)) / 2);
+  fl::RenderService& render = battle.world.Service<fl::RenderService>();
+  render.Attach(*renderer);
+  render.SetPresenting(false);  // the world's frames draw nothing; only the timed part runs
+  render.BuildFrame();          // meshes uploaded
+  fl::InstanceBatcher batcher;
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    const fl::Frame& frame = render.BuildFrame();
+    batcher.Build(frame.meshes, ~0u);
+    state.SetIterationTime(ThreadSeconds() - start);
+    benchmark::DoNotOptimize(batcher.Instances().data());
+  }
+  state.counters["part_instances"] = static_cast<double>(render.BuildFrame().meshes.size());
+}
+BENCHMARK(BM_RenderSubmitBattle)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 constexpr int kEnemies = 1000;
 

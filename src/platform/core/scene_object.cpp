@@ -126,9 +126,13 @@ Vec3 SceneObject::lossy_scale() const {
 }
 
 Mat4 SceneObject::world_matrix() const {
-  Mat4 local = glm::translate(Mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
-               glm::scale(Mat4(1.0f), local_scale_);
+  const Mat4 local = local_matrix();
   return parent_ ? parent_->world_matrix() * local : local;
+}
+
+Mat4 SceneObject::local_matrix() const {
+  return glm::translate(Mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
+         glm::scale(Mat4(1.0f), local_scale_);
 }
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const {

@@ -73,6 +73,8 @@ class SceneObject : public Tracked {
   void set_euler_angles(Vec3 e) { set_rotation(FromEuler(e)); }
   Vec3 lossy_scale() const;
   Mat4 world_matrix() const;
+  // Position, rotation and scale relative to the parent as one matrix.
+  Mat4 local_matrix() const;
   Vec3 forward() const { return rotation() * kForward; }
   Vec3 right() const { return rotation() * kRight; }
   Vec3 up() const { return rotation() * kUp; }

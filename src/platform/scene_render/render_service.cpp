@@ -97,13 +97,30 @@ void RenderService::Render() {
 void RenderService::AddModels() {
   for (const ModelRenderer* r : Running<ModelRenderer>(world_)) {
     if (!r->built()) continue;
+    const std::vector<ModelPart>& model = r->built()->parts;
     const std::vector<MeshId>& ids = MeshesFor(r->built_name(), *r->built());
-    for (std::size_t i = 0; i < ids.size() && i < r->parts().size(); ++i) {
+    const std::size_t count = std::min({ids.size(), r->parts().size(), model.size()});
+    // A part's world matrix is its parent part's times its own, so each part builds on the
+    // one worked out before it instead of walking up to the root again.
+    part_matrices_.resize(count);
+    const Mat4 root = r->object().world_matrix();
+    for (std::size_t i = 0; i < count; ++i) {
       const SceneObject* part = r->parts()[i].get();
-      if (ids[i] == MeshId::kNone || !part || !part->active_in_hierarchy()) continue;
-      const std::string& picture = r->built()->parts[i].picture;
+      if (!part) continue;
+      const int parent = model[i].parent;
+      const bool in_model = parent < static_cast<int>(i);
+      const SceneObject* above = parent < 0 ? &r->object()
+                                 : in_model ? r->parts()[static_cast<std::size_t>(parent)].get()
+                                            : nullptr;
+      part_matrices_[i] =
+          above && part->parent() == above
+              ? (parent < 0 ? root : part_matrices_[static_cast<std::size_t>(parent)]) *
+                    part->local_matrix()
+              : part->world_matrix();
+      if (ids[i] == MeshId::kNone || !part->active_in_hierarchy()) continue;
+      const std::string& picture = model[i].picture;
       frame_.meshes.push_back({.mesh = ids[i],
-                               .model = part->world_matrix(),
+                               .model = part_matrices_[i],
                                .tint = r->DrawTint(),
                                .texture = picture.empty() ? TextureId::kWhite : Picture(picture),
                                .layer = LayerOf(*part)});

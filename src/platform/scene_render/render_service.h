@@ -53,6 +53,7 @@ class RenderService : public WorldService {
   Renderer* renderer_ = nullptr;
   bool presenting_ = true;
   Frame frame_;
+  std::vector<Mat4> part_matrices_;  // one model's, reused
   std::vector<std::function<void(Frame&)>> contributors_;
   std::map<std::string, std::vector<MeshId>, std::less<>> meshes_;
   std::map<std::string, TextureId, std::less<>> pictures_;
