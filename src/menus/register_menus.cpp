@@ -23,6 +23,7 @@
 #include "menus/SurvivalUnlockUnitButton.h"
 #include "menus/UnitInfoUpdate.h"
 #include "menus/UnitsInfoSkript.h"
+#include "menus/UpgradeFlash.h"
 
 void RegisterMenusTypes(fl::TypeTable& table) {
   // Barracks, unit shop, unit information and survival barracks.
@@ -39,6 +40,7 @@ void RegisterMenusTypes(fl::TypeTable& table) {
   EquippableButton::Register(table);
   SurvivalUnitListButton::Register(table);
   SurvivalUnlockUnitButton::Register(table);
+  UpgradeFlash::Register(table);
   // Mission and mode choice, settings, the policy link, the advertisement card.
   AdOverlay::Register(table);
   GameModeMenu::Register(table);
