@@ -165,6 +165,18 @@ Image NeutralCloth() {
   return c.image();
 }
 
+// "+10" in gold, rising from a flag that pays.
+Image PlusTen() {
+  PictureCanvas c(256, 128);
+  const Shape plus = Union(RoundedBox({0.17f, 0.25f}, {0.1f, 0.032f}, 0.01f),
+                           RoundedBox({0.17f, 0.25f}, {0.032f, 0.1f}, 0.01f));
+  const Shape one = Union(RoundedBox({0.47f, 0.25f}, {0.038f, 0.17f}, 0.01f),
+                          Capsule({0.46f, 0.1f}, {0.38f, 0.15f}, 0.034f));
+  const Shape zero = Outline(RoundedBox({0.72f, 0.25f}, {0.085f, 0.135f}, 0.085f), 0.036f);
+  FillOutlined(c, Union(plus, Union(one, zero)), kGold, 0.03f);
+  return c.image();
+}
+
 // ---- capture rings on the ground, told apart by shape as well as colour ----
 
 constexpr glm::vec4 kPlayerRing{0.3f, 0.85f, 0.38f, 0.95f};
@@ -253,6 +265,7 @@ std::vector<NamedPicture> InterfacePictures() {
   all.push_back({"cloth_us", UsCloth()});
   all.push_back({"cloth_ger", GermanCloth()});
   all.push_back({"cloth_neutral", NeutralCloth()});
+  all.push_back({"plus10", PlusTen()});
   all.push_back({"ring_player", PlayerRing()});
   all.push_back({"ring_enemy", EnemyRing()});
   all.push_back({"ring_neutral", NeutralRing()});

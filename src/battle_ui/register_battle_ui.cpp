@@ -6,6 +6,7 @@
 #include "battle_ui/CamPosition.h"
 #include "battle_ui/DeployCardRow.h"
 #include "battle_ui/JumpToMousePosition.h"
+#include "battle_ui/ResultBanner.h"
 #include "battle_ui/StartLevelText.h"
 #include "battle_ui/TutorialManage.h"
 #include "battle_ui/cameraMovements.h"
@@ -17,6 +18,7 @@ void RegisterBattleUiTypes(fl::TypeTable& table) {
   DeployCardRow::Register(table);
   BattleKeys::Register(table);
   StartLevelText::Register(table);
+  ResultBanner::Register(table);
   fadeinscript::Register(table);
   TutorialManage::Register(table);
   CamPosition::Register(table);

@@ -7,6 +7,7 @@
 #include "platform/scene_render/model_renderer.h"
 #include "platform/scene_render/post_processing.h"
 #include "platform/scene_render/scene_light.h"
+#include "platform/scene_render/sprite_drift.h"
 #include "platform/scene_render/sprite_renderer.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace fl {
 void RegisterSceneRenderComponents(TypeTable& table) {
   ModelRenderer::Register(table);
   SpriteRenderer::Register(table);
+  SpriteDrift::Register(table);
   HealthBarDisplay::Register(table);
   BlobShadowCaster::Register(table);
   SceneLight::Register(table);

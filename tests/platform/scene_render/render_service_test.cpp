@@ -12,6 +12,8 @@
 #include "platform/scene_render/model_library.h"
 #include "platform/scene_render/model_renderer.h"
 #include "platform/scene_render/post_processing.h"
+#include "platform/scene_render/sprite_drift.h"
+#include "platform/scene_render/sprite_renderer.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
@@ -85,6 +87,26 @@ TEST(ModelRendererTest, AHitFlashLightsTheModelUpAndFadesBackToItsTint) {
   soldier->Flash(-1.0f);  // nonsense lengths are ignored
   soldier->Flash(std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(soldier->DrawTint(), soldier->tint);
+}
+
+TEST(SpriteDriftTest, MovesItsObjectAndFadesItsSpriteOutOverItsLife) {
+  World world;
+  SceneObject* plus = world.CreateUnfinished("PlusTen", nullptr);
+  plus->set_position({0.0f, 3.0f, 0.0f});
+  auto* sprite = plus->Add<SpriteRenderer>();
+  sprite->color.a = 0.9f;
+  auto* drift = plus->Add<SpriteDrift>();
+  drift->velocity = {0.0f, 1.0f, 0.0f};
+  drift->lifetime = 1.0f;
+  world.FinishConstruction(*plus);
+  for (int i = 0; i < 20; ++i) world.Frame(0.02f);  // 0.4 s: whole still
+  EXPECT_NEAR(plus->position().y, 3.4f, 0.03f);
+  EXPECT_FLOAT_EQ(sprite->color.a, 0.9f);
+  for (int i = 0; i < 15; ++i) world.Frame(0.02f);  // 0.7 s: fading
+  EXPECT_LT(sprite->color.a, 0.9f);
+  EXPECT_GT(sprite->color.a, 0.0f);
+  for (int i = 0; i < 25; ++i) world.Frame(0.02f);  // past its life: out of sight
+  EXPECT_EQ(sprite->color.a, 0.0f);
 }
 
 TEST(RenderServiceParticlesTest, LiveParticlesOfRunningEffectsJoinTheFrameOnTheirLayer) {
