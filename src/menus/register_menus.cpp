@@ -16,6 +16,7 @@
 #include "menus/PolicyRedirect.h"
 #include "menus/PostProcessingSetup.h"
 #include "menus/PostProcessingSetupMenu.h"
+#include "menus/RightToLeftMirror.h"
 #include "menus/SettingsMenu.h"
 #include "menus/SurvivalBarracksController.h"
 #include "menus/SurvivalModeMenu.h"
@@ -50,6 +51,7 @@ void RegisterMenusTypes(fl::TypeTable& table) {
   PolicyRedirect::Register(table);
   PostProcessingSetup::Register(table);
   PostProcessingSetupMenu::Register(table);
+  RightToLeftMirror::Register(table);
   SettingsMenu::Register(table);
   SurvivalModeMenu::Register(table);
 }

@@ -392,6 +392,19 @@ TEST_F(MainMenuTest, TheSurvivalScreenShowsTheNameAndTheHighScore) {
   EXPECT_EQ(label->text, "Highscore:  230");
 }
 
+TEST_F(MainMenuTest, ARightToLeftLanguageMirrorsTheRowOfAnswers) {
+  for (const int language : {0, 11}) {  // English, Arabic
+    Store({{"_Language", language}});
+    Enter();
+    Tap("MainMenu/Quit");
+    std::string why;
+    const auto yes = world_.Service<fl::UiService>().Locate("AreyousureMenu/Panel/Yes", why);
+    const auto no = world_.Service<fl::UiService>().Locate("AreyousureMenu/Panel/No", why);
+    ASSERT_TRUE(yes && no) << why;
+    EXPECT_EQ(yes->x < no->x, language == 0) << language;
+  }
+}
+
 TEST_F(MainMenuTest, ABattleCameraKeepsItsPostProcessingOnlyAtTheHighLevel) {
   UseGameData();
   for (int level : {0, 1, 2}) {
