@@ -3,9 +3,13 @@
 // shapes players have.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <regex>
 #include <string>
 
 #include "../platform/prefs/prefs_test_support.h"
@@ -88,6 +92,55 @@ TEST_F(CampaignBriefingsTest, EveryMissionAfterTheFirstPointsAtItsOwnBriefings) 
       ASSERT_NE(holder, nullptr) << "side " << side;
       EXPECT_EQ(holder->_Phrase.id, PhraseId(mission, side));
     }
+  }
+}
+
+// What the briefings tell of each mission, in both sides' words; a scene changed without its
+// briefing would send the player to save for a tank that is not there. Tanks and the second
+// column are always told; towers, wire and sandbags where a briefing names them. "Two" stands
+// for the plural ("watchtowers"), so a third tower changes no text.
+constexpr int kUntold = -1;
+
+TEST_F(CampaignBriefingsTest, EveryBriefingTellsWhatItsMissionHolds) {
+  constexpr int U = kUntold;
+  const struct Told {
+    int mission, towers, tanks, wire, sandbags, columns;
+  } kTold[] = {
+      {2, U, 0, U, U, 1},  {3, U, 0, U, 1, 1},  {4, 1, 1, U, U, 1},  {5, 2, 0, 1, U, 1},
+      {6, 1, 1, U, U, 2},  {7, U, 1, U, U, 1},  {8, 2, 0, U, U, 1},  {9, U, 1, 1, U, 1},
+      {10, U, 2, U, 2, 1}, {11, 2, 0, 1, U, 1}, {12, 2, 1, U, U, 2}, {13, 1, 0, U, U, 1},
+      {14, 2, 0, U, U, 1}, {15, U, 1, U, U, 1}, {16, 1, 1, 1, U, 1}, {17, U, 1, U, U, 2},
+      {18, 1, 1, U, U, 2}, {19, 2, 1, 1, U, 1}, {20, U, 2, U, 1, 1}, {21, 2, 0, U, U, 1},
+      {22, 2, 2, U, U, 1}, {23, 1, 1, 1, 1, 2}, {24, 2, 2, 2, 1, 2},
+  };
+  ASSERT_EQ(std::size(kTold), static_cast<size_t>(kMissionsBriefed - 1));
+  for (const Told& told : kTold) {
+    const auto file = std::filesystem::path(FL_SOURCE_DIR) / "data" / "scenes" /
+                      ("mission" + std::to_string(told.mission) + ".json");
+    SCOPED_TRACE(testing::Message() << file.filename().string()
+                                    << " no longer holds what its briefings in data/text tell");
+    std::ifstream in(file);
+    const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(scene.is_object()) << file;
+    // 0, 1 or 2 for "two or more" objects whose names match.
+    const auto told_as = [&](const char* pattern) {
+      const std::regex name(pattern);
+      int n = 0;
+      for (const auto& o : scene["objects"]) {
+        if (std::regex_match(o.value("name", ""), name)) ++n;
+      }
+      return std::min(n, 2);
+    };
+    const auto check = [](int told_count, int scene_count, const char* what) {
+      if (told_count != kUntold) {
+        EXPECT_EQ(scene_count, told_count) << what;
+      }
+    };
+    check(told.towers, told_as("Tower[0-9]+"), "watchtowers");
+    check(told.tanks, told_as("EnemyTank[0-9]+"), "tanks");
+    check(told.wire, told_as("Wire[0-9]+_1"), "wire belts");
+    check(told.sandbags, told_as("Sandbags[0-9]+_1"), "sandbag lines");
+    check(told.columns, told_as("EnemySpawner[0-9]*"), "reinforcement columns");
   }
 }
 
