@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SurvivalScene, AnExplosionFellsABuildingAtItsDamageAndNotAboveIt) {
   Start();
   for (const int health : {300, 301}) {
-    fl::SceneObject* house = SpawnAt("SurvivalHouse", {3.0f, 0.0f, 18.0f});
+    const fl::Ref<fl::SceneObject> house = SpawnAt("SurvivalHouse", {3.0f, 0.0f, 18.0f});
     Run(0.1f);
     SurvivalBuilding* b = house->Get<SurvivalBuilding>();
     b->_Health = health;
@@ -248,10 +248,10 @@ TEST_F(SurvivalScene, AnExplosionFellsABuildingAtItsDamageAndNotAboveIt) {
     SpawnAt("Exploze", {3.0f, 0.5f, 18.0f});
     Run(0.2f);
     if (health == 300) {
-      EXPECT_TRUE(house->destroying()) << "at " << health;
+      EXPECT_FALSE(house) << "at " << health;
       EXPECT_EQ(CountNamed("ExplosionEffect"), 1);
     } else {
-      ASSERT_FALSE(house->destroying()) << "at " << health;
+      ASSERT_TRUE(house) << "at " << health;
       EXPECT_EQ(b->_Health, 1);
       EXPECT_TRUE(b->_HealthBarCanvas->active_self());
     }

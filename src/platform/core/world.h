@@ -99,11 +99,21 @@ class World {
   template <typename T>
   std::vector<T*> FindBehaviours() const {
     std::vector<T*> out;
+    ForEachBehaviour([&out](Behaviour& b) {
+      if (T* t = dynamic_cast<T*>(&b)) out.push_back(t);
+    });
+    return out;
+  }
+  // Every behaviour of the live objects, in the order FindBehaviours gives them: one pass
+  // for a caller that looks for several kinds at once.
+  template <typename Visit>
+  void ForEachBehaviour(Visit visit) const {
     for (const auto& o : objects_) {
       if (!o->active_in_hierarchy() || o->destroying()) continue;
-      for (T* t : o->GetAll<T>()) out.push_back(t);
+      for (const auto& b : o->behaviours()) {
+        if (!b->removing_) visit(*b);
+      }
     }
-    return out;
   }
   std::size_t object_count() const { return objects_.size(); }
 

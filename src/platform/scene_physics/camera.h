@@ -11,7 +11,7 @@
 
 namespace fl {
 
-class Camera : public Behaviour {
+class Camera final : public Behaviour {
  public:
   float field_of_view = 60.0f;     // vertical, degrees
   float near_clip = 0.3f;          // [Units: wu] [Limit: > 0]

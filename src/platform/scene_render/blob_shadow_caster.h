@@ -7,7 +7,7 @@ namespace fl {
 
 class TypeTable;
 
-class BlobShadowCaster : public Behaviour {
+class BlobShadowCaster final : public Behaviour {
  public:
   static void Register(TypeTable& table);
 

@@ -8,7 +8,7 @@ namespace fl {
 
 class TypeTable;
 
-class HealthBarDisplay : public Behaviour {
+class HealthBarDisplay final : public Behaviour {
  public:
   static void Register(TypeTable& table);
 

@@ -16,7 +16,7 @@ namespace fl {
 class TypeTable;
 struct Model;
 
-class ModelRenderer : public Behaviour {
+class ModelRenderer final : public Behaviour {
  public:
   static void Register(TypeTable& table);
 

@@ -15,6 +15,8 @@
 #include "platform/scene_render/sprite_renderer.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 namespace fl {
 namespace {
@@ -37,11 +39,11 @@ ParticleLook LookOf(ParticleShape shape) {
   return ParticleLook::kSoft;
 }
 
+// The kinds gathered are final, so the exact type says whether a behaviour is one.
 template <typename T>
-std::vector<T*> Running(const World& world) {
-  std::vector<T*> all = world.FindBehaviours<T>();
-  std::erase_if(all, [](T* b) { return !b->running(); });
-  return all;
+bool Is(const std::type_info& type) {
+  static_assert(std::is_final_v<T>);
+  return type == typeid(T);
 }
 
 }  // namespace
@@ -62,12 +64,39 @@ void RenderService::AddFrameContributor(std::function<void(Frame&)> contributor)
   contributors_.push_back(std::move(contributor));
 }
 
+void RenderService::GatherRunning() {
+  running_.cameras.clear();
+  running_.lights.clear();
+  running_.models.clear();
+  running_.sprites.clear();
+  running_.health_bars.clear();
+  running_.shadows.clear();
+  world_.ForEachBehaviour([this](Behaviour& b) {
+    if (!b.running()) return;
+    const std::type_info& type = typeid(b);
+    if (Is<ModelRenderer>(type)) {
+      running_.models.push_back(static_cast<const ModelRenderer*>(&b));
+    } else if (Is<HealthBarDisplay>(type)) {
+      running_.health_bars.push_back(static_cast<const HealthBarDisplay*>(&b));
+    } else if (Is<BlobShadowCaster>(type)) {
+      running_.shadows.push_back(static_cast<const BlobShadowCaster*>(&b));
+    } else if (Is<SpriteRenderer>(type)) {
+      running_.sprites.push_back(static_cast<const SpriteRenderer*>(&b));
+    } else if (Is<Camera>(type)) {
+      running_.cameras.push_back(static_cast<const Camera*>(&b));
+    } else if (Is<SceneLight>(type)) {
+      running_.lights.push_back(static_cast<const SceneLight*>(&b));
+    }
+  });
+}
+
 const Frame& RenderService::BuildFrame() {
   frame_.Clear();
   frame_.lighting = Lighting{};
   frame_.postProcess = PostProcessSettings{};
 
-  std::vector<Camera*> cameras = Running<Camera>(world_);
+  GatherRunning();
+  std::vector<const Camera*>& cameras = running_.cameras;
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   for (const Camera* c : cameras) frame_.cameras.push_back(c->View());
@@ -79,9 +108,7 @@ const Frame& RenderService::BuildFrame() {
       frame_.postProcess = post->Settings();
     }
   }
-  if (auto lights = Running<SceneLight>(world_); !lights.empty()) {
-    lights.front()->Apply(frame_.lighting);
-  }
+  if (!running_.lights.empty()) running_.lights.front()->Apply(frame_.lighting);
   AddModels();
   AddFlatItems();
   AddParticles();
@@ -95,7 +122,7 @@ void RenderService::Render() {
 }
 
 void RenderService::AddModels() {
-  for (const ModelRenderer* r : Running<ModelRenderer>(world_)) {
+  for (const ModelRenderer* r : running_.models) {
     if (!r->built()) continue;
     const std::vector<ModelPart>& model = r->built()->parts;
     const std::vector<MeshId>& ids = MeshesFor(r->built_name(), *r->built());
@@ -129,7 +156,7 @@ void RenderService::AddModels() {
 }
 
 void RenderService::AddFlatItems() {
-  for (const SpriteRenderer* s : Running<SpriteRenderer>(world_)) {
+  for (const SpriteRenderer* s : running_.sprites) {
     const SceneObject& o = s->object();
     const Vec3 scale = o.lossy_scale();
     frame_.sprites.push_back(
@@ -141,7 +168,7 @@ void RenderService::AddFlatItems() {
          .facing = s->flatOnGround ? SpriteFacing::kGround : SpriteFacing::kCamera,
          .layer = LayerOf(o)});
   }
-  for (const HealthBarDisplay* h : Running<HealthBarDisplay>(world_)) {
+  for (const HealthBarDisplay* h : running_.health_bars) {
     frame_.healthBars.push_back({.position = h->object().position() + h->offset,
                                  .size = h->size,
                                  .fill = std::clamp(h->fill, 0.0f, 1.0f),
@@ -149,7 +176,7 @@ void RenderService::AddFlatItems() {
                                  .backColor = h->backColor,
                                  .layer = LayerOf(h->object())});
   }
-  for (const BlobShadowCaster* b : Running<BlobShadowCaster>(world_)) {
+  for (const BlobShadowCaster* b : running_.shadows) {
     const SceneObject& o = b->object();
     const Vec3 p = o.position();
     const Vec3 scale = o.lossy_scale();

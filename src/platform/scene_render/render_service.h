@@ -15,7 +15,13 @@
 
 namespace fl {
 
+class BlobShadowCaster;
+class Camera;
+class HealthBarDisplay;
+class ModelRenderer;
 class Renderer;
+class SceneLight;
+class SpriteRenderer;
 struct Model;
 
 class RenderService : public WorldService {
@@ -43,6 +49,8 @@ class RenderService : public WorldService {
   void Render() override;
 
  private:
+  // The running renderer components, cameras and lights, in object order, in one pass.
+  void GatherRunning();
   const std::vector<MeshId>& MeshesFor(std::string_view name, const Model& model);
   void AddModels();
   void AddFlatItems();
@@ -52,7 +60,17 @@ class RenderService : public WorldService {
   World& world_;
   Renderer* renderer_ = nullptr;
   bool presenting_ = true;
+  struct Running {
+    std::vector<const Camera*> cameras;
+    std::vector<const SceneLight*> lights;
+    std::vector<const ModelRenderer*> models;
+    std::vector<const SpriteRenderer*> sprites;
+    std::vector<const HealthBarDisplay*> health_bars;
+    std::vector<const BlobShadowCaster*> shadows;
+  };
+
   Frame frame_;
+  Running running_;                  // this frame's, kept to spare the allocations
   std::vector<Mat4> part_matrices_;  // one model's, reused
   std::vector<std::function<void(Frame&)>> contributors_;
   std::map<std::string, std::vector<MeshId>, std::less<>> meshes_;

@@ -9,7 +9,7 @@ namespace fl {
 class TypeTable;
 struct Lighting;
 
-class SceneLight : public Behaviour {
+class SceneLight final : public Behaviour {
  public:
   static void Register(TypeTable& table);
 

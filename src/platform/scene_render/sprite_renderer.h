@@ -10,7 +10,7 @@ namespace fl {
 
 class TypeTable;
 
-class SpriteRenderer : public Behaviour {
+class SpriteRenderer final : public Behaviour {
  public:
   static void Register(TypeTable& table);
 
