@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 namespace fl {
 namespace {
 
@@ -35,6 +37,29 @@ TEST_F(ModelIconRenderTest, ModelFillsTheMiddleOfATransparentPicture) {
   EXPECT_GT(icon.At(24, 24).r, 60);
   EXPECT_EQ(icon.At(0, 0).a, 0);
   EXPECT_EQ(icon.At(47, 47).a, 0);
+}
+
+// A unit's card must show its face: a red plate on the model's front (+z) and a blue one on
+// its back, and the picture's middle is red. A tall thin model fills most of the height.
+TEST_F(ModelIconRenderTest, ShowsTheModelsFrontAndFillsThePictureWithIt) {
+  Model model;
+  model.parts.push_back({.name = "front",
+                         .position = {0.0f, 0.0f, 0.05f},
+                         .scale = {0.5f, 2.0f, 1.0f},
+                         .mesh = Square({0.9f, 0.1f, 0.1f, 1})});
+  model.parts.push_back({.name = "back",
+                         .position = {0.0f, 0.0f, -0.05f},
+                         .scale = {0.5f, 2.0f, 1.0f},
+                         .mesh = Square({0.1f, 0.1f, 0.9f, 1})});
+  const Image icon = RenderModelIcon(renderer(), model, 64);
+  EXPECT_GT(icon.At(32, 32).r, icon.At(32, 32).b * 2) << "the icon shows the model's back";
+  int top = 64, bottom = -1;
+  for (int y = 0; y < 64; ++y) {
+    if (icon.At(32, y).a == 0) continue;
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  EXPECT_GT(bottom - top, 64 * 3 / 4) << "the model fills too little of the picture";
 }
 
 }  // namespace
