@@ -41,6 +41,9 @@ void PlacingObject::FirstFrame() {
   _YStartRotation = object().euler_angles().y;
   // Made by a press still held (a drag from the button): its release places the ghost.
   _PressSeen = fl::Input::PointerHeld() && !fl::Input::PointerReleasedThisFrame();
+  // Made by a quick tap that went down and up within this frame: that press was the
+  // button's, not the start of the placement.
+  _TapOfTheButton = fl::Input::PointerReleasedThisFrame();
   FollowPointer();
   Tint();
 }
@@ -48,7 +51,8 @@ void PlacingObject::FirstFrame() {
 void PlacingObject::EveryFrame() {
   if (_Released) return;
   if (_RandomRotating) Sweep(fl::Time::Delta());
-  if (fl::Input::PointerPressedThisFrame()) _PressSeen = true;
+  if (fl::Input::PointerPressedThisFrame() && !_TapOfTheButton) _PressSeen = true;
+  _TapOfTheButton = false;
   FollowPointer();
   if (fl::Input::PointerReleasedThisFrame() && _PressSeen) {
     Release();

@@ -55,5 +55,6 @@ class PlacingObject : public fl::Behaviour {
   // The press whose release ends the placement: a tap on the button that made the ghost
   // ends with a release of its own, which must not place it.
   bool _PressSeen = false;
+  bool _TapOfTheButton = false;
   bool _Released = false;
 };

@@ -1,6 +1,7 @@
 #include "survival/survival_watch.h"
 
 #include "battle/GameController.h"
+#include "battle/gamecontrols.h"
 #include "battle/vykreslipenize.h"
 #include "platform/core/world.h"
 #include "state/initscript.h"
@@ -19,6 +20,8 @@ void SurvivalWatch::Observe(fl::World& world) {
   GameController* controller = GameController::_I.get();
   if (!controller || !controller->_IsSurvivalMode || !controller->_SurvivalController) return;
   seen_run_ = true;
+  // The field fights on behind the defeat screen; the run's figures are those it showed.
+  if (gamecontrols::victory != 0) return;
   const SurvivalController& waves = *controller->_SurvivalController;
   wave_ = waves._ActualWave;
   score_ = waves._Score;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/scene_physics/camera.h"
 #include "platform/scene_physics/sphere_collider.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_service.h"
 #include "survival/PlacingObject.h"
 #include "survival/SurvivalBuilding.h"
 #include "survival/SurvivalController.h"
@@ -175,6 +177,31 @@ TEST_F(SurvivalScene, AGhostOverABuildingIsRefusedAndOverAHealingAreaIsNot) {
   Place(kPrivateSlot, {6.0f, 0.0f, 22.0f});
   EXPECT_EQ(Placed("SurvivalPrivate_us"), 1);
 }
+
+// The house button tapped by a finger, then the field: a quick tap goes down and up within
+// one frame, and the ghost it makes must wait for the next press.
+class TapThenPlace : public SurvivalScene, public ::testing::WithParamInterface<double> {};
+
+TEST_P(TapThenPlace, TappingAButtonThenTheFieldPlacesTheKindThere) {
+  Start();
+  std::string error;
+  const std::optional<fl::Vec2> button =
+      world_.Service<fl::UiService>().Locate("SurvivalBar/Place3", error);
+  ASSERT_TRUE(button) << error;
+  const fl::Vec2 at = ScreenPoint({3.0f, 0.0f, 22.0f});
+  world_.Service<fl::InputService>().PlayScript(fl::InputScript()
+                                                    .TouchDown(0.0, 0, *button)
+                                                    .TouchUp(GetParam(), 0, *button)
+                                                    .Drag(0.5, at, at, 0.3));
+  Run(0.3f);
+  EXPECT_EQ(world_.FindBehaviours<PlacingObject>().size(), 1u) << "no ghost after the tap";
+  Run(0.9f);
+  EXPECT_EQ(Placed("SurvivalHouse"), 1);
+  EXPECT_EQ(vykreslipenize::penize, 350);
+}
+
+INSTANTIATE_TEST_SUITE_P(TapLengths, TapThenPlace, ::testing::Values(0.0, 0.1),
+                         [](const auto& row) { return row.param == 0.0 ? "Quick" : "Held"; });
 
 TEST_F(SurvivalScene, AGhostReleasedOverTheButtonsPlacesNothing) {
   Start();
