@@ -392,16 +392,38 @@ TEST_F(MainMenuTest, TheSurvivalScreenShowsTheNameAndTheHighScore) {
   EXPECT_EQ(label->text, "Highscore:  230");
 }
 
-TEST_F(MainMenuTest, ARightToLeftLanguageMirrorsTheRowOfAnswers) {
+// Each row: the taps that open the screen, then the element that comes first in reading
+// order and the one after it. English reads them left to right, Arabic right to left.
+TEST_F(MainMenuTest, ARightToLeftLanguageMirrorsItsRows) {
+  struct Row {
+    std::vector<const char*> open;
+    const char* first;
+    const char* second;
+  };
+  const std::vector<const char*> settings = {"MainMenu/Settings"};
+  const std::vector<const char*> missions = {"MainMenu/Campaign", "FractionMenu/US"};
+  const Row rows[] = {
+      {{"MainMenu/Quit"}, "AreyousureMenu/Panel/Yes", "AreyousureMenu/Panel/No"},
+      {settings, "OptionsMenu/Panel/Sound/Caption", "OptionsMenu/Panel/Sound/Button"},
+      {settings, "OptionsMenu/Panel/Blood/Caption", "OptionsMenu/Panel/Blood/Button"},
+      {settings, "OptionsMenu/Back", "OptionsMenu/Panel"},
+      {{"MainMenu/Campaign"}, "FractionMenu/US", "FractionMenu/Wehrmacht"},
+      {missions, "MissionMenu/Grid/Mission1", "MissionMenu/Grid/Mission2"},
+      {missions, "MissionMenu/Back", "MissionMenu/Barracks"},
+      {{}, "MainMenu/Settings", "MainMenu/Quit"},
+      {{}, "MainMenu/Money", "MainMenu/Reward"},
+  };
   for (const int language : {0, 11}) {  // English, Arabic
-    Store({{"_Language", language}});
-    Enter();
-    Tap("MainMenu/Quit");
-    std::string why;
-    const auto yes = world_.Service<fl::UiService>().Locate("AreyousureMenu/Panel/Yes", why);
-    const auto no = world_.Service<fl::UiService>().Locate("AreyousureMenu/Panel/No", why);
-    ASSERT_TRUE(yes && no) << why;
-    EXPECT_EQ(yes->x < no->x, language == 0) << language;
+    for (const Row& row : rows) {
+      Store({{"_Language", language}});
+      Enter();
+      for (const char* tap : row.open) Tap(tap);
+      std::string why;
+      const auto first = world_.Service<fl::UiService>().Locate(row.first, why);
+      const auto second = world_.Service<fl::UiService>().Locate(row.second, why);
+      ASSERT_TRUE(first && second) << why;
+      EXPECT_EQ(first->x < second->x, language == 0) << language << " " << row.first;
+    }
   }
 }
 
