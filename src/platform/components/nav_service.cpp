@@ -4,8 +4,7 @@
 
 #include "platform/components/nav_agent.h"
 #include "platform/components/nav_obstacle.h"
-#include "platform/components/nav_settings.h"
-#include "platform/components/nav_surface.h"
+#include "platform/components/walkable_ground.h"
 #include "platform/nav/nav_world.h"
 
 namespace fl {
@@ -42,13 +41,9 @@ NavStatus NavService::Build() {
   }
   nav_ = std::make_unique<NavWorld>();
 
-  WalkableGeometry geometry;
-  for (const NavSurface* surface : world_.FindBehaviours<NavSurface>()) {
-    if (surface->enabled()) surface->AddTo(geometry);
-  }
+  const WalkableGeometry geometry = WalkableGroundOf(world_);
   if (geometry.Empty()) return NavStatus::kNotBuilt;
-  const NavSettings* settings = world_.FindBehaviour<NavSettings>();
-  const NavStatus status = nav_->Build(geometry, settings ? settings->Config() : NavConfig{});
+  const NavStatus status = nav_->Build(geometry, NavConfigOf(world_));
   if (status != NavStatus::kOk) return status;
 
   for (const auto& o : obstacles_) {

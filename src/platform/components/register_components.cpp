@@ -8,6 +8,8 @@
 #include "platform/components/nav_surface.h"
 #include "platform/components/particle_effect_component.h"
 #include "platform/components/vertex_animation.h"
+#include "platform/components/walkable_ground.h"
+#include "platform/data/validate.h"
 
 namespace fl {
 
@@ -20,6 +22,9 @@ void RegisterComponentsComponents(TypeTable& table) {
   VertexAnimation::Register(table);
   ParticleEffectComponent::Register(table);
   AudioSource::Register(table);
+  // Registered once, however often the types are.
+  static const bool ground_checked = (AddBuiltTreeRule(CheckWalkableGround), true);
+  (void)ground_checked;
 }
 
 }  // namespace fl

@@ -15,6 +15,11 @@ std::vector<SceneRule>& Rules() {
   return *rules;
 }
 
+std::vector<BuiltTreeRule>& BuiltRules() {
+  static auto* rules = new std::vector<BuiltTreeRule>();
+  return *rules;
+}
+
 // Keeps only the errors of the first file named, so one broken file is reported whole.
 // Errors found while following a reference (a missing template) belong to that file.
 LoadErrors FirstFile(const LoadErrors& errors) {
@@ -39,11 +44,19 @@ void DryRun(ResourceStore& store, const PreparedTree& tree, bool relative, LoadE
   options.finish = false;
   options.relative_paths = relative;
   Instantiate(scratch, store, tree, options, errors);
+  if (!errors.empty()) return;
+  for (const auto& rule : BuiltRules()) rule(tree, scratch, errors);
 }
 
 }  // namespace
 
-void AddSceneRule(SceneRule rule) { Rules().push_back(std::move(rule)); }
+void AddSceneRule(SceneRule rule) {
+  Rules().push_back(std::move(rule));
+}
+
+void AddBuiltTreeRule(BuiltTreeRule rule) {
+  BuiltRules().push_back(std::move(rule));
+}
 
 LoadErrors ValidateDataFolder(const std::filesystem::path& folder,
                               const std::function<void(ResourceStore&)>& prepare) {

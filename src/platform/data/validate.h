@@ -19,6 +19,13 @@ using SceneRule =
     std::function<void(const std::string& scene, const PreparedTree& tree, LoadErrors& errors)>;
 void AddSceneRule(SceneRule rule);
 
+class World;
+// Checks of a scene or template once it stands built in a scratch world (nothing started),
+// for what only the built objects tell, such as where their ground lies.
+using BuiltTreeRule =
+    std::function<void(const PreparedTree& tree, const World& built, LoadErrors& errors)>;
+void AddBuiltTreeRule(BuiltTreeRule rule);
+
 // Returns the errors of the first broken file, or none. `prepare` may register asset kinds
 // on the store before anything is read.
 LoadErrors ValidateDataFolder(const std::filesystem::path& folder,

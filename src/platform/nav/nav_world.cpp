@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 namespace fl {
 
 namespace {
@@ -68,38 +70,55 @@ NavStatus NavWorld::Build(const WalkableGeometry& geometry, const NavConfig& con
   crowd_.Clear();
   cache_.reset();
   mesh_.reset();
-  if (const std::string problem = ConfigProblem(config); !problem.empty()) {
+  if (const std::string problem = BuildProblem(geometry, config); !problem.empty()) {
     return Fail(NavStatus::kInvalidArgument, problem);
   }
-  if (!geometry.Valid()) {
-    return Fail(NavStatus::kInvalidArgument,
-                "geometry has an index outside its vertices or a non-finite coordinate");
-  }
-  if (geometry.Empty()) return Fail(NavStatus::kInvalidArgument, "no walkable triangles given");
   return BuildTiles(geometry, config);
 }
 
-NavStatus NavWorld::BuildTiles(const WalkableGeometry& geometry, const NavConfig& config) {
-  glm::vec3 boundsMin, boundsMax;
-  rcCalcBounds(geometry.Coordinates().data(), geometry.VertexCount(), &boundsMin.x, &boundsMax.x);
+std::string NavWorld::BuildProblem(const WalkableGeometry& geometry, const NavConfig& config) {
+  if (std::string problem = ConfigProblem(config); !problem.empty()) return problem;
+  if (!geometry.Valid()) {
+    return "geometry has an index outside its vertices or a non-finite coordinate";
+  }
+  if (geometry.Empty()) return "no walkable triangles given";
+  return GridOf(geometry, config).problem;
+}
+
+NavWorld::Grid NavWorld::GridOf(const WalkableGeometry& geometry, const NavConfig& config) {
+  Grid grid;
+  rcCalcBounds(geometry.Coordinates().data(), geometry.VertexCount(), &grid.boundsMin.x,
+               &grid.boundsMax.x);
   // Recast counts cells in int: measure first, so a huge ground fails here instead of
   // overflowing inside the rasteriser.
-  const double spanX = (static_cast<double>(boundsMax.x) - boundsMin.x) / config.cellSize;
-  const double spanZ = (static_cast<double>(boundsMax.z) - boundsMin.z) / config.cellSize;
+  const double spanX = (static_cast<double>(grid.boundsMax.x) - grid.boundsMin.x) / config.cellSize;
+  const double spanZ = (static_cast<double>(grid.boundsMax.z) - grid.boundsMin.z) / config.cellSize;
   if (!(spanX <= kMaxGridCells && spanZ <= kMaxGridCells)) {
-    return Fail(NavStatus::kInvalidArgument,
-                "the ground spans too many cells; raise cellSize or make the ground smaller");
+    grid.problem = "the ground spans too many cells; raise cellSize or make the ground smaller";
+    return grid;
   }
   int cellsX = 0, cellsZ = 0;
-  rcCalcGridSize(&boundsMin.x, &boundsMax.x, config.cellSize, &cellsX, &cellsZ);
+  rcCalcGridSize(&grid.boundsMin.x, &grid.boundsMax.x, config.cellSize, &cellsX, &cellsZ);
   const int tileSize = config.tileSizeCells;
-  const int tilesX = std::max(1, (cellsX + tileSize - 1) / tileSize);
-  const int tilesZ = std::max(1, (cellsZ + tileSize - 1) / tileSize);
-  const long long maxTiles = static_cast<long long>(tilesX) * tilesZ * kLayersPerTile;
-  if (maxTiles > (1LL << kMaxTileBits)) {
-    return Fail(NavStatus::kInvalidArgument,
-                "the ground spans too many tiles; raise cellSize or tileSizeCells");
+  grid.tilesX = std::max(1, (cellsX + tileSize - 1) / tileSize);
+  grid.tilesZ = std::max(1, (cellsZ + tileSize - 1) / tileSize);
+  grid.maxTiles = static_cast<long long>(grid.tilesX) * grid.tilesZ * kLayersPerTile;
+  if (grid.maxTiles > (1LL << kMaxTileBits)) {
+    grid.problem = fmt::format(
+        "the ground spans too many tiles ({} by {}, at most {} in all); raise cellSize or"
+        " tileSizeCells, or make the ground smaller",
+        grid.tilesX, grid.tilesZ, (1LL << kMaxTileBits) / kLayersPerTile);
   }
+  return grid;
+}
+
+NavStatus NavWorld::BuildTiles(const WalkableGeometry& geometry, const NavConfig& config) {
+  const Grid grid = GridOf(geometry, config);
+  if (!grid.problem.empty()) return Fail(NavStatus::kInvalidArgument, grid.problem);
+  const glm::vec3 boundsMin = grid.boundsMin, boundsMax = grid.boundsMax;
+  const int tileSize = config.tileSizeCells;
+  const int tilesX = grid.tilesX, tilesZ = grid.tilesZ;
+  const long long maxTiles = grid.maxTiles;
   const int tileBits = static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(maxTiles))));
 
   dtTileCacheParams cacheParams{};

@@ -15,6 +15,7 @@
 #include <glm/vec3.hpp>
 
 #include <optional>
+#include <string>
 
 namespace fl {
 
@@ -27,6 +28,9 @@ class NavWorld {
   // Builds the mesh, dropping any earlier mesh, agents and obstacles. A failure is logged with
   // its reason and leaves the world unbuilt.
   NavStatus Build(const WalkableGeometry& geometry, const NavConfig& config);
+  // Why Build would refuse the geometry and config before voxelizing anything, or "": the
+  // data validator asks this of every ground it finds.
+  static std::string BuildProblem(const WalkableGeometry& geometry, const NavConfig& config);
   bool Built() const { return built_; }
 
   // Carves queued obstacle changes (at most one tile per call) and advances every agent by dt
@@ -83,6 +87,16 @@ class NavWorld {
   float RemainingDistance(NavAgentId id) const;
 
  private:
+  // The voxel grid a build lays over the geometry, and why it cannot be built ("" if it can).
+  struct Grid {
+    glm::vec3 boundsMin{0.0f};
+    glm::vec3 boundsMax{0.0f};
+    int tilesX = 0;
+    int tilesZ = 0;
+    long long maxTiles = 0;
+    std::string problem;
+  };
+  static Grid GridOf(const WalkableGeometry& geometry, const NavConfig& config);
   NavStatus BuildTiles(const WalkableGeometry& geometry, const NavConfig& config);
   NavStatus Fail(NavStatus status, std::string_view why);
 
