@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "battle/body_fall.h"
 #include "battle/unit_positions.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
@@ -27,6 +28,8 @@ class GameController : public fl::Behaviour {
   bool _IsSurvivalMode = false;
   fl::Ref<fl::SceneObject> _AllySpawn;
   fl::TemplateRef _GoldBonusEffect;
+  // The tanks and wrecks that a killed soldier's body falls clear of.
+  BodyFall _BodyFall;
 
   void Created() override;
 

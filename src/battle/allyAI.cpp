@@ -54,6 +54,7 @@ void allyAI::FirstFrame() {
   }
 
   hitPart = fl::TemplateRef{"HitPart"};
+  hitPuff = fl::TemplateRef{"HitPuff"};
   if (underlayGO) underRend = underlayGO->Get<fl::SpriteRenderer>();
   if (underlayGO2) underRend2 = underlayGO2->Get<fl::SpriteRenderer>();
   SetMarkerAlpha(underRendAlpha);
@@ -67,6 +68,9 @@ void allyAI::FirstFrame() {
       nmobstacle = TankBody->Get<fl::NavObstacle>();
     }
     if (nmobstacle) nmobstacle->set_enabled(false);
+    if (GameController* gc = GameController::_I.get(); gc && TankBody) {
+      gc->_BodyFall.AddVehicle(*TankBody);
+    }
     if (TankMotorSound) TankMotorSound->SetPlayPosition(random.Range(0.0f, 4.0f));
   } else {
     deadindex = random.Range(1, 5);
@@ -297,7 +301,8 @@ void allyAI::TakeDamage(int dmg) {
   if (!tank) {
     impactanimtime = 0.0f;
     impactanim = true;
-    if (initscript::bloodOn == 1) fl::Spawn(hitPart, self.position() + bloodPos, self.rotation());
+    fl::Spawn(initscript::bloodOn == 1 ? hitPart : hitPuff, self.position() + bloodPos,
+              self.rotation());
     if (fl::ModelRenderer* model = self.Get<fl::ModelRenderer>()) model->Flash(kHitFlash);
     if (myanimator) {
       myanimator->SetBool("impact", true);
@@ -340,6 +345,7 @@ void allyAI::Die() {
   }
   self.set_tag("Untagged");
   if (!tank) {
+    LayBody();
     if (myanimator) myanimator->SetBool("dead", true);
     w.Destroy(&self, kBodyLifetime);
   }
@@ -351,6 +357,16 @@ void allyAI::Die() {
     w.Destroy(&self, kWreckLifetime);
     w.Destroy(TankBody.get(), kWreckLifetime);
   }
+}
+
+void allyAI::LayBody() {
+  GameController* gc = GameController::_I.get();
+  if (!gc) return;
+  fl::SceneObject& self = object();
+  const BodyFall::Fall fall = gc->_BodyFall.Clear(self.position(), self.rotation(), deadindex);
+  self.set_rotation(fall.facing);
+  deadindex = fall.deathindex;
+  if (myanimator) myanimator->SetInteger("deathindex", deadindex);
 }
 
 void allyAI::SetHealth(int pHealth) {

@@ -82,6 +82,8 @@ class allyAI : public fl::Behaviour {
   void SetMarkerAlpha(float alpha);
   void Heal();
   void Die();
+  // Turns the body, or picks another fall, so it lies clear of the tanks beside it.
+  void LayBody();
   fl::Quat FacingTarget() const;
 
   fl::Ref<fl::NavAgent> nm;
@@ -103,6 +105,7 @@ class allyAI : public fl::Behaviour {
   fl::Ref<fl::SpriteRenderer> underRend2;
   float underRendAlpha = 0.0f;
   fl::Vec3 bloodPos{0.0f, 0.4f, 0.0f};
-  fl::TemplateRef hitPart;
+  fl::TemplateRef hitPart;  // with blood on
+  fl::TemplateRef hitPuff;  // with blood off
   fl::Ref<SurvivalBuilding> _SurvivalBuilding;
 };

@@ -53,6 +53,7 @@ SurvivalController* SurvivalScore() {
 void enemyAI::FirstFrame() {
   if (GameController* gc = GameController::_I.get()) gc->RegistEnemy(this);
   hitPart = fl::TemplateRef{"HitPart"};
+  hitPuff = fl::TemplateRef{"HitPuff"};
 
   if (!enemyspawntarget) enemyspawntarget = world().Find("enemytarget");
   if (!target) target = enemyspawntarget;
@@ -63,6 +64,9 @@ void enemyAI::FirstFrame() {
     if (enemyspawntarget) rotatetarget = enemyspawntarget->position() - self.position();
     self.set_rotation(FacingTarget());
     StartSearch();
+    if (GameController* gc = GameController::_I.get(); gc && TankBody) {
+      gc->_BodyFall.AddVehicle(*TankBody);
+    }
   } else {
     myanimator = self.Get<fl::AnimatorComponent>();
     nm = self.Get<fl::NavAgent>();
@@ -233,7 +237,8 @@ void enemyAI::TakeDamage(int dmg) {
 
   fl::SceneObject& self = object();
   if (!tank) {
-    if (initscript::bloodOn == 1) fl::Spawn(hitPart, self.position() + bloodPos, self.rotation());
+    fl::Spawn(initscript::bloodOn == 1 ? hitPart : hitPuff, self.position() + bloodPos,
+              self.rotation());
     if (fl::ModelRenderer* model = self.Get<fl::ModelRenderer>()) model->Flash(kHitFlash);
     impactanim = true;
     impactanimtime = 0.0f;
@@ -248,6 +253,16 @@ void enemyAI::TakeDamage(int dmg) {
   }
   if (zivoty > 0) return;
   Die();
+}
+
+void enemyAI::LayBody() {
+  GameController* gc = GameController::_I.get();
+  if (!gc) return;
+  fl::SceneObject& self = object();
+  const BodyFall::Fall fall = gc->_BodyFall.Clear(self.position(), self.rotation(), deadindex);
+  self.set_rotation(fall.facing);
+  deadindex = fall.deathindex;
+  if (myanimator) myanimator->SetInteger("deathindex", deadindex);
 }
 
 void enemyAI::Die() {
@@ -291,6 +306,7 @@ void enemyAI::Die() {
   }
   w.Destroy(blobshadow.get());
   self.set_tag("Untagged");
+  LayBody();
   if (myanimator) myanimator->SetBool("dead", true);
   w.Destroy(this);
   w.Destroy(&self, StrazNaVezi ? kGuardBodyLifetime : kBodyLifetime);

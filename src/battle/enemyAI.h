@@ -66,6 +66,8 @@ class enemyAI : public fl::Behaviour {
   void SetUpStrength();
   void PayReward();
   void Die();
+  // Turns the body, or picks another fall, so it lies clear of the tanks beside it.
+  void LayBody();
   fl::Quat FacingTarget() const;
 
   fl::Ref<fl::NavAgent> nm;
@@ -81,5 +83,6 @@ class enemyAI : public fl::Behaviour {
   bool impactanim = false;
   float impactanimtime = 0.0f;
   fl::Vec3 bloodPos{0.0f, 0.4f, 0.0f};
-  fl::TemplateRef hitPart;
+  fl::TemplateRef hitPart;  // with blood on
+  fl::TemplateRef hitPuff;  // with blood off
 };

@@ -90,28 +90,33 @@ TEST_F(UnitDeath, BarAppearsOnceWoundedAndFillsWithTheHealthLeft) {
 struct BloodCase {
   const char* name;
   int blood_on;
+  const char* effect;  // what every hit throws
   int after_hit;
   int after_death;
 };
 
 class Blood : public unit_testing::UnitField, public ::testing::WithParamInterface<BloodCase> {};
 
+// With blood off a hit still shows: a puff of dust with the sparks, and the death pours nothing.
 TEST_P(Blood, HitEffectsFollowTheSetting) {
   const BloodCase& c = GetParam();
   initscript::bloodOn = c.blood_on;
+  const char* other = std::string(c.effect) == "HitPart" ? "HitPuff" : "HitPart";
   allyAI* ally = AddAlly({0, 0, 0});
   enemyAI* enemy = AddEnemy({0, 0, 50});
   world_.Frame(kFrame);
   ally->TakeDamage(1);
   enemy->TakeDamage(1);
-  EXPECT_EQ(CountNamed("HitPart"), 2 * c.after_hit);
+  EXPECT_EQ(CountNamed(c.effect), 2 * c.after_hit);
   ally->TakeDamage(1000);
   enemy->TakeDamage(1000);
-  EXPECT_EQ(CountNamed("HitPart"), 2 * c.after_death);
+  EXPECT_EQ(CountNamed(c.effect), 2 * c.after_death);
+  EXPECT_EQ(CountNamed(other), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Blood,
-                         ::testing::Values(BloodCase{"on", 1, 1, 5}, BloodCase{"off", 0, 0, 0}),
+                         ::testing::Values(BloodCase{"on", 1, "HitPart", 1, 5},
+                                           BloodCase{"off", 0, "HitPuff", 1, 2}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct AllyHealthCase {

@@ -26,6 +26,7 @@ class UnitField : public support_testing::SupportTest {
  protected:
   UnitField() {
     UseTempData({{"templates/HitPart.json", kMarker},
+                 {"templates/HitPuff.json", kMarker},
                  {"templates/Shot.json", kMarker},
                  {"templates/Shell.json", kMarker},
                  {"templates/HealSparkle.json", kMarker},
