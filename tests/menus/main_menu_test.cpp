@@ -317,6 +317,22 @@ TEST_F(MainMenuTest, SettingsAreAppliedAndStored) {
   EXPECT_EQ(Label("Menus/OptionsMenu/Panel/Blood/Button/Value"), "Off");
 }
 
+// A player who picked the wrong language on the first run changes it from the settings.
+TEST_F(MainMenuTest, TheSettingsOpenTheLanguageChoiceAgain) {
+  Store({{"_Language", 0}});
+  Enter();
+  Tap("MainMenu/Settings");
+  Tap("OptionsMenu/Panel/Language");
+  EXPECT_FALSE(Shown("Menus/OptionsMenu"));
+  Tap("SettingsLanguageMenu/Panel/Language11");
+  EXPECT_TRUE(Shown("Menus/OptionsMenu"));
+  EXPECT_FALSE(Shown("Menus/SettingsLanguageMenu"));
+  EXPECT_FALSE(Shown("Menus/ConsentMenu"));
+  EXPECT_EQ(StoredInt("_Language"), 11);
+  EXPECT_EQ(Label("Menus/OptionsMenu/Panel/Language/Text"), "اللغة");
+  EXPECT_EQ(Label("Menus/OptionsMenu/Panel/Sound/Button/Value"), "تشغيل");
+}
+
 TEST_F(MainMenuTest, TheGraphicsLevelReachesTheEngineOnEntry) {
   Store({{"GraphicsKey", 0}});
   Enter();
@@ -407,6 +423,7 @@ TEST_F(MainMenuTest, ARightToLeftLanguageMirrorsItsRows) {
       {settings, "OptionsMenu/Panel/Sound/Caption", "OptionsMenu/Panel/Sound/Button"},
       {settings, "OptionsMenu/Panel/Blood/Caption", "OptionsMenu/Panel/Blood/Button"},
       {settings, "OptionsMenu/Back", "OptionsMenu/Panel"},
+      {settings, "OptionsMenu/Panel/Language", "OptionsMenu/Panel/Policy"},
       {{"MainMenu/Campaign"}, "FractionMenu/US", "FractionMenu/Wehrmacht"},
       {missions, "MissionMenu/Grid/Mission1", "MissionMenu/Grid/Mission2"},
       {missions, "MissionMenu/Back", "MissionMenu/Barracks"},
