@@ -132,6 +132,14 @@ std::string levelcontrol::ActiveScreenName() const {
     const fl::SceneObject* object = screen->get();
     if (object && object->active_in_hierarchy()) return object->name();
   }
+  // Screens the controller does not switch (the survival barracks, the language choice opened
+  // from the settings) stand beside the main screen.
+  const fl::SceneObject* main_screen = mainmenu.get();
+  if (main_screen && main_screen->parent()) {
+    for (const fl::SceneObject* screen : main_screen->parent()->children()) {
+      if (screen->active_in_hierarchy()) return screen->name();
+    }
+  }
   return "";
 }
 

@@ -323,7 +323,7 @@ TEST_F(MainMenuTest, TheSettingsOpenTheLanguageChoiceAgain) {
   Enter();
   Tap("MainMenu/Settings");
   Tap("OptionsMenu/Panel/Language");
-  EXPECT_FALSE(Shown("Menus/OptionsMenu"));
+  EXPECT_EQ(Screen(), "SettingsLanguageMenu");
   Tap("SettingsLanguageMenu/Panel/Language11");
   EXPECT_TRUE(Shown("Menus/OptionsMenu"));
   EXPECT_FALSE(Shown("Menus/SettingsLanguageMenu"));
