@@ -130,9 +130,15 @@ Mat4 SceneObject::world_matrix() const {
   return parent_ ? parent_->world_matrix() * local : local;
 }
 
+// Translation * rotation * scale, written out: the rotation's columns scaled, the position
+// as the last column, without two full matrix products.
 Mat4 SceneObject::local_matrix() const {
-  return glm::translate(Mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
-         glm::scale(Mat4(1.0f), local_scale_);
+  Mat4 m = glm::mat4_cast(local_rotation_);
+  m[0] *= local_scale_.x;
+  m[1] *= local_scale_.y;
+  m[2] *= local_scale_.z;
+  m[3] = Vec4(local_position_, 1.0f);
+  return m;
 }
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const {

@@ -172,8 +172,17 @@ void World::RefreshRunning(Behaviour& b) {
   }
 }
 
-// The per-frame lists hold a behaviour from its first frame on, while it runs.
+// The per-frame lists hold a behaviour from its first frame on, while it runs; the lists by
+// type hold it while it runs.
 void World::Relist(Behaviour& b) {
+  for (auto& [type, list] : running_by_type_) {
+    if (type != typeid(b)) continue;
+    if (b.running_) {
+      list->Join(b, b.order_);
+    } else {
+      list->Leave(b, b.order_);
+    }
+  }
   const bool listed = b.running_ && b.started_;
   if (listed == b.listed_) return;
   b.listed_ = listed;
@@ -187,6 +196,19 @@ void World::Relist(Behaviour& b) {
   if (b.moments_ & kMomentEveryFrame) relist(every_frame_);
   if (b.moments_ & kMomentAfterFrame) relist(after_frame_);
   if (b.moments_ & kMomentFixedStep) relist(fixed_step_);
+}
+
+RunList& World::RunningOf(const std::type_info& type) {
+  for (auto& [kind, list] : running_by_type_) {
+    if (kind == type) return *list;
+  }
+  auto list = std::make_unique<RunList>();
+  for (const auto& o : objects_) {
+    for (const auto& b : o->behaviours_) {
+      if (b->running_ && typeid(*b) == type) list->Join(*b, b->order_);
+    }
+  }
+  return *running_by_type_.emplace_back(type, std::move(list)).second;
 }
 
 void World::QueueFirstFrame(Behaviour& b) {

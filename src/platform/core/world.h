@@ -23,7 +23,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -99,21 +101,19 @@ class World {
   template <typename T>
   std::vector<T*> FindBehaviours() const {
     std::vector<T*> out;
-    ForEachBehaviour([&out](Behaviour& b) {
-      if (T* t = dynamic_cast<T*>(&b)) out.push_back(t);
-    });
-    return out;
-  }
-  // Every behaviour of the live objects, in the order FindBehaviours gives them: one pass
-  // for a caller that looks for several kinds at once.
-  template <typename Visit>
-  void ForEachBehaviour(Visit visit) const {
     for (const auto& o : objects_) {
       if (!o->active_in_hierarchy() || o->destroying()) continue;
-      for (const auto& b : o->behaviours()) {
-        if (!b->removing_) visit(*b);
-      }
+      for (T* t : o->GetAll<T>()) out.push_back(t);
     }
+    return out;
+  }
+  // The running behaviours of one exact type, in the order they were attached. The world
+  // keeps the list from the first call on, so a caller that looks every frame walks no other
+  // objects.
+  template <typename T, typename Visit>
+  void ForEachRunning(Visit visit) {
+    static_assert(std::is_final_v<T>, "a subtype would be missed: the list is by exact type");
+    RunningOf(typeid(T)).Run([&visit](Behaviour& b) { visit(static_cast<T&>(b)); });
   }
   std::size_t object_count() const { return objects_.size(); }
 
@@ -189,6 +189,7 @@ class World {
   void RemoveDestroyed();
   void RefreshRunning(Behaviour& b);
   void Relist(Behaviour& b);
+  RunList& RunningOf(const std::type_info& type);
   void RefreshTree(SceneObject& root);
   void QueueFirstFrame(Behaviour& b);
   void RemoveObjectNow(SceneObject& o);
@@ -203,6 +204,8 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
   bool objects_swept_ = true;                          // no empty slots
   std::vector<SceneObject*> roots_;
+  // Running behaviours by exact type, for the kinds ForEachRunning was asked for.
+  std::vector<std::pair<std::type_index, std::unique_ptr<RunList>>> running_by_type_;
   RunList every_frame_;
   RunList after_frame_;
   RunList fixed_step_;

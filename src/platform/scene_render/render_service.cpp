@@ -15,8 +15,6 @@
 #include "platform/scene_render/sprite_renderer.h"
 
 #include <algorithm>
-#include <type_traits>
-#include <typeinfo>
 
 namespace fl {
 namespace {
@@ -39,19 +37,12 @@ ParticleLook LookOf(ParticleShape shape) {
   return ParticleLook::kSoft;
 }
 
-// The kinds gathered are final, so the exact type says whether a behaviour is one.
-template <typename T>
-bool Is(const std::type_info& type) {
-  static_assert(std::is_final_v<T>);
-  return type == typeid(T);
-}
-
 }  // namespace
 
 RenderService::~RenderService() {
   if (!renderer_) return;
-  for (const auto& [name, ids] : meshes_) {
-    for (MeshId id : ids) {
+  for (const auto& [name, model] : models_) {
+    for (MeshId id : model.meshes) {
       if (id != MeshId::kNone) renderer_->ReleaseMesh(id);
     }
   }
@@ -71,23 +62,18 @@ void RenderService::GatherRunning() {
   running_.sprites.clear();
   running_.health_bars.clear();
   running_.shadows.clear();
-  world_.ForEachBehaviour([this](Behaviour& b) {
-    if (!b.running()) return;
-    const std::type_info& type = typeid(b);
-    if (Is<ModelRenderer>(type)) {
-      running_.models.push_back(static_cast<const ModelRenderer*>(&b));
-    } else if (Is<HealthBarDisplay>(type)) {
-      running_.health_bars.push_back(static_cast<const HealthBarDisplay*>(&b));
-    } else if (Is<BlobShadowCaster>(type)) {
-      running_.shadows.push_back(static_cast<const BlobShadowCaster*>(&b));
-    } else if (Is<SpriteRenderer>(type)) {
-      running_.sprites.push_back(static_cast<const SpriteRenderer*>(&b));
-    } else if (Is<Camera>(type)) {
-      running_.cameras.push_back(static_cast<const Camera*>(&b));
-    } else if (Is<SceneLight>(type)) {
-      running_.lights.push_back(static_cast<const SceneLight*>(&b));
-    }
-  });
+  // An object being removed at the end of this frame is no longer drawn.
+  const auto gather = [this]<typename T>(std::vector<const T*>& into) {
+    world_.ForEachRunning<T>([&into](const T& b) {
+      if (!b.object().destroying()) into.push_back(&b);
+    });
+  };
+  gather(running_.cameras);
+  gather(running_.lights);
+  gather(running_.models);
+  gather(running_.sprites);
+  gather(running_.health_bars);
+  gather(running_.shadows);
 }
 
 const Frame& RenderService::BuildFrame() {
@@ -125,12 +111,14 @@ void RenderService::AddModels() {
   for (const ModelRenderer* r : running_.models) {
     if (!r->built()) continue;
     const std::vector<ModelPart>& model = r->built()->parts;
-    const std::vector<MeshId>& ids = MeshesFor(r->built_name(), *r->built());
+    const ModelOnGpu& gpu = Upload(r->built_name(), *r->built());
+    const std::vector<MeshId>& ids = gpu.meshes;
     const std::size_t count = std::min({ids.size(), r->parts().size(), model.size()});
     // A part's world matrix is its parent part's times its own, so each part builds on the
     // one worked out before it instead of walking up to the root again.
     part_matrices_.resize(count);
     const Mat4 root = r->object().world_matrix();
+    const Vec4 tint = r->DrawTint();
     for (std::size_t i = 0; i < count; ++i) {
       const SceneObject* part = r->parts()[i].get();
       if (!part) continue;
@@ -145,11 +133,10 @@ void RenderService::AddModels() {
                     part->local_matrix()
               : part->world_matrix();
       if (ids[i] == MeshId::kNone || !part->active_in_hierarchy()) continue;
-      const std::string& picture = model[i].picture;
       frame_.meshes.push_back({.mesh = ids[i],
                                .model = part_matrices_[i],
-                               .tint = r->DrawTint(),
-                               .texture = picture.empty() ? TextureId::kWhite : Picture(picture),
+                               .tint = tint,
+                               .texture = gpu.pictures[i],
                                .layer = LayerOf(*part)});
     }
   }
@@ -212,15 +199,17 @@ void RenderService::AddParticles() {
   }
 }
 
-const std::vector<MeshId>& RenderService::MeshesFor(std::string_view name, const Model& model) {
-  static const std::vector<MeshId> kNothing;
+const RenderService::ModelOnGpu& RenderService::Upload(std::string_view name, const Model& model) {
+  static const ModelOnGpu kNothing;
   if (!renderer_) return kNothing;
-  if (auto it = meshes_.find(name); it != meshes_.end()) return it->second;
-  std::vector<MeshId> ids;
+  if (auto it = models_.find(name); it != models_.end()) return it->second;
+  ModelOnGpu gpu;
   for (const ModelPart& part : model.parts) {
-    ids.push_back(part.mesh.indices.empty() ? MeshId::kNone : renderer_->UploadMesh(part.mesh));
+    gpu.meshes.push_back(part.mesh.indices.empty() ? MeshId::kNone
+                                                   : renderer_->UploadMesh(part.mesh));
+    gpu.pictures.push_back(part.picture.empty() ? TextureId::kWhite : Picture(part.picture));
   }
-  return meshes_.emplace(std::string(name), std::move(ids)).first->second;
+  return models_.emplace(std::string(name), std::move(gpu)).first->second;
 }
 
 TextureId RenderService::Picture(std::string_view name) {

@@ -49,9 +49,14 @@ class RenderService : public WorldService {
   void Render() override;
 
  private:
-  // The running renderer components, cameras and lights, in object order, in one pass.
+  // The running renderer components, cameras and lights, in the order they were attached.
   void GatherRunning();
-  const std::vector<MeshId>& MeshesFor(std::string_view name, const Model& model);
+  // A model's meshes and part pictures on the GPU, uploaded on its first use.
+  struct ModelOnGpu {
+    std::vector<MeshId> meshes;       // one per part
+    std::vector<TextureId> pictures;  // one per part
+  };
+  const ModelOnGpu& Upload(std::string_view name, const Model& model);
   void AddModels();
   void AddFlatItems();
   // The live particles of every running effect; their density follows the quality level.
@@ -73,7 +78,7 @@ class RenderService : public WorldService {
   Running running_;                  // this frame's, kept to spare the allocations
   std::vector<Mat4> part_matrices_;  // one model's, reused
   std::vector<std::function<void(Frame&)>> contributors_;
-  std::map<std::string, std::vector<MeshId>, std::less<>> meshes_;
+  std::map<std::string, ModelOnGpu, std::less<>> models_;
   std::map<std::string, TextureId, std::less<>> pictures_;
 };
 
