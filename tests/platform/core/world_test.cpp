@@ -153,6 +153,38 @@ TEST_F(WorldTest, FindByTagAndBehaviourSeeOnlyActiveObjects) {
   EXPECT_EQ(world.FindBehaviour<Counter>(), nullptr);
 }
 
+class Drawn final : public Behaviour {};
+
+std::vector<const Drawn*> RunningDrawn(World& world) {
+  std::vector<const Drawn*> out;
+  world.ForEachRunning<Drawn>([&out](const Drawn& d) { out.push_back(&d); });
+  return out;
+}
+
+TEST_F(WorldTest, RunningByTypeFollowsEnablingActivationAndRemoval) {
+  SceneObject* parent = world.CreateObject("parent");
+  Drawn* before = world.CreateObject("before", parent)->Add<Drawn>();
+  world.CreateObject("other")->Add<Counter>();
+  EXPECT_EQ(RunningDrawn(world), (std::vector<const Drawn*>{before}));  // found when first asked
+
+  Drawn* after = world.CreateObject("after")->Add<Drawn>();
+  EXPECT_EQ(RunningDrawn(world),
+            (std::vector<const Drawn*>{before, after}));  // before its first frame
+  after->set_enabled(false);
+  parent->SetActive(false);
+  EXPECT_TRUE(RunningDrawn(world).empty());
+  after->set_enabled(true);
+  parent->SetActive(true);
+  EXPECT_EQ(RunningDrawn(world), (std::vector<const Drawn*>{before, after}));  // attach order kept
+  world.Frame(0.02f);
+  world.Destroy(parent);
+  world.Frame(0.02f);
+  EXPECT_EQ(RunningDrawn(world), (std::vector<const Drawn*>{after}));
+  world.Destroy(after);
+  world.Frame(0.02f);
+  EXPECT_TRUE(RunningDrawn(world).empty());
+}
+
 TEST_F(WorldTest, SceneLoadKeepsObjectsMarkedToStay) {
   SceneObject* kept = world.CreateObject("kept");
   kept->KeepAcrossLoads();
