@@ -158,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainMenuTest, FirstRunGoesFromLanguageThroughConsentToTheMainMenu) {
   Enter();
+  EXPECT_FALSE(Shown("Menus/SelectLanguageMenu/Panel/Back"));  // a language must be picked
   Tap("SelectLanguageMenu/Panel/Language6");
   EXPECT_EQ(Screen(), "ConsentMenu");
   EXPECT_EQ(StoredInt("_Language"), 6);
@@ -324,6 +325,9 @@ TEST_F(MainMenuTest, TheSettingsOpenTheLanguageChoiceAgain) {
   Tap("MainMenu/Settings");
   Tap("OptionsMenu/Panel/Language");
   EXPECT_EQ(Screen(), "SettingsLanguageMenu");
+  Tap("SettingsLanguageMenu/Panel/Back");  // changed their mind
+  EXPECT_EQ(Screen(), "OptionsMenu");
+  Tap("OptionsMenu/Panel/Language");
   Tap("SettingsLanguageMenu/Panel/Language11");
   EXPECT_TRUE(Shown("Menus/OptionsMenu"));
   EXPECT_FALSE(Shown("Menus/SettingsLanguageMenu"));
