@@ -12,6 +12,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "../state/state_test_support.h"
 #include "game/register_game.h"
@@ -20,6 +21,7 @@
 #include "menus/EquippableButton.h"
 #include "menus/SurvivalBarracksController.h"
 #include "menus/SurvivalUnitListButton.h"
+#include "menus/SurvivalUnlockUnitButton.h"
 #include "menus/UnitInfoUpdate.h"
 #include "menus/UnitsInfoSkript.h"
 #include "platform/components/audio_service.h"
@@ -210,30 +212,65 @@ TEST_F(BarracksTextFitTest, EveryLabelFitsItsBoxInEveryStateLanguageAndScreenSha
   }
 }
 
-// A thumb needs about 9 mm on a 6-inch phone: 110 pixels of the 1920 x 1080 reference.
-TEST_F(BarracksTextFitTest, EveryElementAFingerPressesIsBigEnoughForAThumb) {
+// A thumb needs about 9 mm on a 6-inch phone: 110 pixels of the 1920 x 1080 reference. Two
+// pressable elements that overlap take each other's taps; only a lock lies over the kind it
+// locks. Checked left to right and mirrored, on 16:9, 19.5:9 and 4:3 screens.
+TEST_F(BarracksTextFitTest, EveryElementAFingerPressesIsThumbSizedAndClearOfTheOthers) {
   constexpr float kThumb = 110.0f;
-  fl::Screen::SetSize(1920, 1080);
   const auto pressed = [](const fl::SceneObject& o) {
     return o.Get<fl::UiButton>() || o.Get<DragScript>() || o.Get<BarracksTroopsInBattle>() ||
            o.Get<UnitsInfoSkript>() || o.Get<SurvivalUnitListButton>() || o.Get<EquippableButton>();
   };
-  for (const char* page : {"Barracks", "UnitInfoMenu", "SurvivalBarracks"}) {
-    SCOPED_TRACE(page);
-    fl::World world;
-    OpenPage(world, page);
-    if (fl::SceneObject* buy = world.Find("Menus")->FindChild("Barracks/BuyMenu")) {
-      buy->SetActive(true);  // over the barracks: both are laid out
-      world.Frame(kFrame);
+  const auto locks = [](const fl::SceneObject& lock, const fl::SceneObject& kind) {
+    const auto* button = lock.Get<SurvivalUnlockUnitButton>();
+    return button && button->_UnitButton.get() == &kind;
+  };
+  struct Screen {
+    const char* page;
+    const char* shown;  // a part of the page switched on alone, as its screen switch does
+  } screens[] = {{"Barracks", "Troops"},
+                 {"Barracks", "BuyMenu"},
+                 {"UnitInfoMenu", nullptr},
+                 {"SurvivalBarracks", nullptr}};
+  for (const fl::Vec2 size : {fl::Vec2(1920, 1080), fl::Vec2(2340, 1080), fl::Vec2(1024, 768)}) {
+    fl::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    for (const int language : {0, 11}) {  // English, Arabic
+      store().SetInt("_Language", language);
+      for (const Screen& screen : screens) {
+        SCOPED_TRACE(testing::Message()
+                     << screen.page << " " << (screen.shown ? screen.shown : "") << ", "
+                     << fl::kLanguageCodes[language] << ", " << size.x << "x" << size.y);
+        fl::World world;
+        OpenPage(world, screen.page);
+        if (screen.shown) {
+          fl::SceneObject* page = world.Find("Menus")->FindChild(screen.page);
+          for (fl::SceneObject* part : {page->FindChild("Troops"), page->FindChild("BuyMenu")}) {
+            part->SetActive(part->name() == screen.shown);
+          }
+          world.Frame(kFrame);
+        }
+        std::vector<const fl::UiElement*> elements;
+        for (const fl::UiElement& e : world.Service<fl::UiService>().Layout().elements()) {
+          if (e.rect && pressed(*e.object)) elements.push_back(&e);
+        }
+        EXPECT_GT(elements.size(), 2u);
+        const float scale = std::min(size.x / 1920.0f, size.y / 1080.0f);
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+          const fl::ScreenRect& a = elements[i]->rect->rect();
+          EXPECT_GE(a.size.x / scale, kThumb) << elements[i]->object->Path();
+          EXPECT_GE(a.size.y / scale, kThumb) << elements[i]->object->Path();
+          for (std::size_t j = i + 1; j < elements.size(); ++j) {
+            const fl::ScreenRect& b = elements[j]->rect->rect();
+            const fl::Vec2 overlap = glm::min(a.position + a.size, b.position + b.size) -
+                                     glm::max(a.position, b.position);
+            const fl::SceneObject& x = *elements[i]->object;
+            const fl::SceneObject& y = *elements[j]->object;
+            if (overlap.x <= 0.0f || overlap.y <= 0.0f || locks(x, y) || locks(y, x)) continue;
+            ADD_FAILURE() << x.Path() << " overlaps " << y.Path();
+          }
+        }
+      }
     }
-    int elements = 0;
-    for (const fl::UiElement& e : world.Service<fl::UiService>().Layout().elements()) {
-      if (!e.rect || !pressed(*e.object)) continue;
-      ++elements;
-      EXPECT_GE(e.rect->rect().size.y, kThumb) << e.object->Path();
-      EXPECT_GE(e.rect->rect().size.x, kThumb) << e.object->Path();
-    }
-    EXPECT_GT(elements, 8);
   }
 }
 
