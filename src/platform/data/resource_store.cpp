@@ -414,7 +414,7 @@ const std::map<std::string, Phrase, std::less<>>& ResourceStore::phrases() {
 }
 
 void ResourceStore::RegisterAssetKind(std::string kind, AssetCheck check) {
-  asset_kinds_[std::move(kind)] = std::move(check);
+  asset_kinds_[std::move(kind)] = AssetKind{std::move(check), {}};
 }
 
 std::string ResourceStore::CheckAsset(const AssetRef& asset) const {
@@ -424,7 +424,10 @@ std::string ResourceStore::CheckAsset(const AssetRef& asset) const {
     for (const auto& [k, c] : asset_kinds_) known += (known.empty() ? "" : ", ") + k;
     return "unknown asset kind \"" + asset.kind + "\" (known: " + known + ")";
   }
-  if (!it->second(asset.name)) return "no " + asset.kind + " named \"" + asset.name + "\"";
+  AssetKind& kind = it->second;
+  if (kind.found.contains(asset.name)) return "";
+  if (!kind.check(asset.name)) return "no " + asset.kind + " named \"" + asset.name + "\"";
+  kind.found.emplace(asset.name);
   return "";
 }
 

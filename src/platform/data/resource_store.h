@@ -86,7 +86,13 @@ class ResourceStore {
   std::map<std::string, std::unique_ptr<PreparedTree>, std::less<>> prepared_scenes_;
   std::map<std::string, Phrase, std::less<>> phrases_;
   bool phrases_loaded_ = false;
-  std::map<std::string, AssetCheck, std::less<>> asset_kinds_;
+  // The names found are kept: the data does not change while the game runs, and a spawn
+  // checks every asset of its template.
+  struct AssetKind {
+    AssetCheck check;
+    std::set<std::string, std::less<>> found;
+  };
+  mutable std::map<std::string, AssetKind, std::less<>> asset_kinds_;
   LoadErrors index_errors_;
 };
 
