@@ -62,6 +62,9 @@ void BarracksTroopsInBattle::Deleteme() {
     UpdateMePls();
     ++clickcounter;
     ShowMarker(false);
+    // Saved at once like a drop: the settings screen reloads the saved state, and would
+    // bring the emptied kind back.
+    SaveGame::Save();
     return;
   }
   if (ShownKind() != 0) ShowMarker(true);

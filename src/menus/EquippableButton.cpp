@@ -3,6 +3,7 @@
 #include "menus/SurvivalBarracksController.h"
 #include "menus/survival_levels.h"
 #include "platform/core/time.h"
+#include "state/SaveGame.h"
 #include "state/initscript.h"
 
 namespace {
@@ -22,6 +23,8 @@ void EquippableButton::Drop(const fl::PointerEvent&) {
   barracks->_DraggingObjectIndex = -1;
   barracks->UpdateButtons();
   barracks->DeactivateDraggingObject();
+  // Saved at once, as the troop slots are: the settings screen reloads the saved state.
+  SaveGame::Save();
 }
 
 void EquippableButton::PointerDown(const fl::PointerEvent&) {
@@ -37,6 +40,7 @@ void EquippableButton::PointerDown(const fl::PointerEvent&) {
     barracks->_DraggingObjectIndex = -1;
     barracks->UpdateButtons();
   }
+  SaveGame::Save();
 }
 
 void EquippableButton::EveryFrame() {

@@ -105,7 +105,7 @@ TEST_F(BarracksTest, TwoTapsOnAFilledSlotEmptyItAndATapElsewhereCancels) {
     EXPECT_EQ(initscript::UStroop2, c.expected);
     EXPECT_EQ(MarkerShown(2), c.marker);
     EXPECT_EQ(SlotPicture(2), c.expected ? "us2" : "empty");
-    EXPECT_EQ(store().GetInt("UStroop2Key", -1), 2) << "emptying waits for the next save";
+    EXPECT_EQ(store().GetInt("UStroop2Key", -1), c.expected) << "emptying saves";
     world.Destroy(screen);
     Step();
   }

@@ -119,7 +119,7 @@ TEST_F(SurvivalBarracksTest, DraggingAKindOntoASlotEquipsItAndAnywhereElseChange
   DragTo(KindAt(1), SlotAt(4));
   DragTo(KindAt(1), SlotAt(2));
   EXPECT_EQ(Slots(), "Private/us0 Sergeant/us1 Sergeant/us1 Wires/us5 Sergeant/us1");
-  EXPECT_EQ(store().GetInt("_EquippedSurvivalUnits4", -9), -9) << "equipping saves nothing";
+  EXPECT_EQ(store().GetInt("_EquippedSurvivalUnits4", -9), 1) << "equipping saves";
   DragTo(KindAt(5), kNowhere);
   EXPECT_EQ(Slots(), "Private/us0 Sergeant/us1 Sergeant/us1 Wires/us5 Sergeant/us1");
   EXPECT_EQ(barracks->_DraggingObjectIndex, -1);
@@ -138,12 +138,14 @@ TEST_F(SurvivalBarracksTest, TwoPressesWithinHalfASecondEmptyASlot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.frames_between << " frames apart");
     initscript::_EquippedSurvivalUnits = {0, 1, 4, 5, -1};
+    SaveGame::Save();
     Build();
     Press(SlotAt(1));  // one frame
     Release(SlotAt(1));
     Step(c.frames_between - 2);
     Press(SlotAt(1));
     EXPECT_EQ(initscript::_EquippedSurvivalUnits[1], c.emptied ? -1 : 1);
+    EXPECT_EQ(store().GetInt("_EquippedSurvivalUnits1", -9), c.emptied ? -1 : 1) << "saved";
     Release(SlotAt(1));
     world.Destroy(screen);
     Step();
