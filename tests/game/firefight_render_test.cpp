@@ -30,14 +30,15 @@ class FirefightRenderTest : public BattleCoreTest {
     RegisterGameTypes();
   }
 
+  // Never closed: unloading the GL driver at exit turns its own bookkeeping into leak reports.
   static fl::Renderer* Gl() {
-    static const auto renderer = []() -> std::unique_ptr<fl::Renderer> {
+    static fl::Renderer* const renderer = []() -> fl::Renderer* {
       setenv("SDL_VIDEODRIVER", "offscreen", 1);
-      static auto window =
-          fl::Window::Open({.title = "firefight", .size = {64, 64}, .vsync = false});
-      return window ? fl::Renderer::Create() : nullptr;
+      fl::Window* window =
+          fl::Window::Open({.title = "firefight", .size = {64, 64}, .vsync = false}).release();
+      return window ? fl::Renderer::Create().release() : nullptr;
     }();
-    return renderer.get();
+    return renderer;
   }
 };
 
