@@ -392,29 +392,58 @@ TEST_F(SurvivalScene, TheInterstitialFollowsTheBannerOfWaveEightByThreeSeconds) 
   }
 }
 
-TEST_F(SurvivalScene, ADefeatTurnsATenthOfTheScoreIntoMoneyAndKeepsTheBest) {
+struct DefeatCase {
+  const char* name;
+  int best_before;
+  int best_after;
+  bool new_best;
+};
+
+class Defeat : public SurvivalScene, public ::testing::WithParamInterface<DefeatCase> {
+ protected:
+  // The banner's parts, found through the banner: a hidden one is still there.
+  fl::SceneObject& Part(const char* name) {
+    fl::SceneObject* part = world_.Find("BattleScreens/DefeatBanner")->FindChild(name);
+    EXPECT_NE(part, nullptr) << name;
+    return *part;
+  }
+  std::string Shown(const char* label) { return Part(label).Get<fl::UiLabel>()->text; }
+  bool Active(const char* object) { return Part(object).active_self(); }
+};
+
+TEST_P(Defeat, ADefeatTurnsATenthOfTheScoreIntoMoneyAndKeepsTheBest) {
+  const DefeatCase& c = GetParam();
   Start();
   initscript::plmoney = 7;
-  initscript::_SurvivalHighscore = 229;
+  initscript::_SurvivalHighscore = c.best_before;
   waves_->_Score = 230;
   // An enemy a step from the defeat line walks over it.
   SpawnAt("EnemyPrivate_de", {0.75f, 0.0f, 14.0f});
   Run(3.0f);
   ASSERT_EQ(gamecontrols::victory, 2);
   EXPECT_EQ(initscript::plmoney, 30);
-  EXPECT_EQ(initscript::_SurvivalHighscore, 230);
+  EXPECT_EQ(initscript::_SurvivalHighscore, c.best_after);
   EXPECT_EQ(StoredInt("MoneyKey"), 30);
-  EXPECT_EQ(StoredInt("_SurvivalHighscore"), 230);
-  const auto* shown = world_.Find("BattleScreens/DefeatBanner/Score")->Get<fl::UiLabel>();
-  EXPECT_EQ(shown->text, "230");
+  EXPECT_EQ(StoredInt("_SurvivalHighscore"), c.best_after);
+  EXPECT_EQ(Shown("Score"), "230");
+  EXPECT_EQ(Shown("Reward"), "+23");
+  EXPECT_EQ(Shown("Highscore"), std::to_string(c.best_after));
+  EXPECT_EQ(Active("NewHighscoreWord"), c.new_best);
+  EXPECT_EQ(Active("HighscoreWord"), !c.new_best);
   waves_->_Score = 231;  // kills after the defeat do not change what the screen showed
   Run(0.5f);
-  EXPECT_EQ(shown->text, "230");
+  EXPECT_EQ(Shown("Score"), "230");
   // The run hands back to the menu, which offers the next run.
   Run(5.0f);
   ASSERT_FALSE(loads_.empty());
   EXPECT_EQ(std::get<int>(loads_.front().scene), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, Defeat,
+                         ::testing::Values(DefeatCase{"BeatsTheBest", 229, 230, true},
+                                           DefeatCase{"EqualsTheBest", 230, 230, false},
+                                           DefeatCase{"BelowTheBest", 500, 500, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // An autoplayed run from each side lasts past wave 10 before its defeat.
 class SurvivalAutoplay : public SurvivalScene, public ::testing::WithParamInterface<int> {};
