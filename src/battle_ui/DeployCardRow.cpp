@@ -1,8 +1,8 @@
 #include "battle_ui/DeployCardRow.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "battle/vykreslipenize.h"
 #include "battle_ui/BattleKeys.h"
@@ -15,11 +15,9 @@
 namespace {
 constexpr int kSlots = 5;
 
-void Tint(fl::SceneObject* object, float brightness) {
+void Tint(fl::SceneObject* object, fl::Vec3 color) {
   if (!object) return;
-  if (auto* image = object->Get<fl::UiImage>()) {
-    image->color = fl::Vec4(brightness, brightness, brightness, image->color.a);
-  }
+  if (auto* image = object->Get<fl::UiImage>()) image->color = fl::Vec4(color, image->color.a);
 }
 
 void MoveTo(fl::SceneObject* object, float x) {
@@ -34,16 +32,17 @@ void DeployCardRow::EveryFrame() {
     fl::SceneObject* button;
     fl::SceneObject* frame;
   };
-  std::vector<Card> shown;
+  std::array<Card, kSlots> shown{};
+  std::size_t count = 0;
   for (int slot = 1; slot <= kSlots; ++slot) {
     fl::SceneObject* button = object().FindChild("Deploy" + std::to_string(slot));
     fl::SceneObject* frame = object().FindChild("Card" + std::to_string(slot));
     const bool visible = button && button->active_self();
     if (frame) frame->SetActive(visible);
-    if (visible) shown.push_back({button, frame});
+    if (visible) shown[count++] = {button, frame};
   }
-  const float first = -0.5f * spacing * static_cast<float>(shown.size() > 0 ? shown.size() - 1 : 0);
-  for (std::size_t n = 0; n < shown.size(); ++n) {
+  const float first = -0.5f * spacing * static_cast<float>(count > 0 ? count - 1 : 0);
+  for (std::size_t n = 0; n < count; ++n) {
     ShowCard(*shown[n].button, shown[n].frame, first + spacing * static_cast<float>(n));
   }
 }
@@ -54,9 +53,9 @@ void DeployCardRow::ShowCard(fl::SceneObject& button, fl::SceneObject* frame, fl
   const auto* slot = button.Get<ButtonIngameFunc>();
   const bool affordable = !slot || vykreslipenize::penize >= slot->ShownPrice();
   const float brightness = affordable ? 1.0f : unaffordableBrightness;
-  Tint(&button, brightness);
+  Tint(&button, fl::Vec3(brightness));
   if (frame) {
-    if (fl::SceneObject* face = frame->FindChild("Face")) Tint(face, brightness);
+    if (fl::SceneObject* face = frame->FindChild("Face")) Tint(face, faceColor * brightness);
   }
   if (slot && slot->costtext) {
     slot->costtext->color = affordable ? priceColor : unaffordablePriceColor;
@@ -67,6 +66,7 @@ void DeployCardRow::ShowCard(fl::SceneObject& button, fl::SceneObject* frame, fl
 void DeployCardRow::Register(fl::TypeTable& table) {
   table.Type<DeployCardRow>("DeployCardRow")
       .Field("spacing", &DeployCardRow::spacing)
+      .Field("faceColor", &DeployCardRow::faceColor)
       .Field("priceColor", &DeployCardRow::priceColor)
       .Field("unaffordablePriceColor", &DeployCardRow::unaffordablePriceColor)
       .Field("unaffordableBrightness", &DeployCardRow::unaffordableBrightness);

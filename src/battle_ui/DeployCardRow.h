@@ -14,7 +14,8 @@ class SceneObject;
 
 class DeployCardRow : public fl::Behaviour {
  public:
-  float spacing = 172.0f;  // [Units: reference pixels] between card centres
+  float spacing = 172.0f;                  // [Units: reference pixels] between card centres
+  fl::Vec3 faceColor{0.7f, 0.78f, 0.86f};  // behind the portrait of a card it can buy
   fl::Vec4 priceColor{1.0f, 0.88f, 0.45f, 1.0f};
   fl::Vec4 unaffordablePriceColor{1.0f, 0.34f, 0.28f, 1.0f};
   float unaffordableBrightness = 0.42f;  // [Limit: 0 … 1] multiplies a card it cannot buy

@@ -87,7 +87,9 @@ class DeployCardsTest : public ::testing::Test {
   }
   bool LooksAffordable(int slot) {
     const float portrait = Deploy(slot).Get<fl::UiImage>()->color.r;
-    const float face = Card(slot).FindChild("Face")->Get<fl::UiImage>()->color.r;
+    const fl::Vec4 face_color = Card(slot).FindChild("Face")->Get<fl::UiImage>()->color;
+    const float face = face_color.r;
+    EXPECT_LT(face_color.r, face_color.b) << "slot " << slot << ": the face lost its blue-grey";
     const fl::Vec4 price = Deploy(slot).FindChild("Cost/Text")->Get<fl::UiLabel>()->color;
     const bool bright = portrait == 1.0f && face > 0.6f;
     const bool red = price.r > 0.9f && price.g < 0.5f;
