@@ -22,6 +22,16 @@ constexpr std::array<std::array<fl::Vec2, 3>, kDeaths> kLaid = {{
 constexpr float kGirth = 0.3f;           // a laid point this close to a hull touches it
 constexpr float kReach = 2.0f + kGirth;  // no laid point lies farther from the feet
 constexpr float kTurnStep = 30.0f;       // degrees between the turns tried
+constexpr int kSlump = 4;                // the fall that keeps the body shortest
+
+// Degrees about the up axis from +z to the direction (x, z).
+float Yaw(fl::Vec2 direction) {
+  return glm::degrees(std::atan2(direction.x, direction.y));
+}
+float Yaw(fl::Quat facing) {
+  const fl::Vec3 ahead = facing * fl::Vec3(0.0f, 0.0f, 1.0f);
+  return Yaw(fl::Vec2(ahead.x, ahead.z));
+}
 
 }  // namespace
 
@@ -67,6 +77,15 @@ BodyFall::Fall BodyFall::Clear(fl::Vec3 at, fl::Quat facing, int deathindex) {
     }
   }
   return best;
+}
+
+BodyFall::Fall BodyFall::OnDeck(fl::Quat facing, fl::Quat post) {
+  const float head = Yaw(kLaid[kSlump - 1][2]);  // where the head lands, from his facing
+  const float falls_toward = Yaw(facing) + head;
+  // The deck's corners lie at 45 degrees off the post's facing, every 90.
+  const float off_corner = fl::WrapDegrees(falls_toward - Yaw(post) - 45.0f);
+  const float to_corner = off_corner - 90.0f * std::round(off_corner / 90.0f);
+  return {fl::AngleAxis(-to_corner, fl::kUp) * facing, kSlump};
 }
 
 float BodyFall::Intrusion(const std::vector<const Vehicle*>& near, fl::Vec3 at, fl::Quat facing,

@@ -25,6 +25,10 @@ class BodyFall {
   };
   // The facing and fall for a soldier at `at` facing `facing` who drew `deathindex` (1 … 4).
   Fall Clear(fl::Vec3 at, fl::Quat facing, int deathindex);
+  // A tower guard's fall: his deck is too small for a full length, so he slumps to his knees
+  // with his head toward the deck corner nearest where it would fall, behind the parapet;
+  // `post` is his facing on the post, square to the deck.
+  static Fall OnDeck(fl::Quat facing, fl::Quat post);
 
  private:
   struct Vehicle {

@@ -34,7 +34,6 @@ constexpr float kTankAimTime = 0.95f;
 constexpr float kImpactTime = 0.7f;
 constexpr float kBodyLifetime = 15.0f;
 constexpr float kHitFlash = 0.12f;  // seconds a hit soldier lights up
-constexpr float kGuardBodyLifetime = 1.1f;
 constexpr float kWreckLifetime = 30.0f;
 
 bool SurvivalMode() {
@@ -70,6 +69,7 @@ void enemyAI::FirstFrame() {
   } else {
     myanimator = self.Get<fl::AnimatorComponent>();
     nm = self.Get<fl::NavAgent>();
+    postFacing = self.rotation();
     if (!stojicienemy && nm && target) nm->SetDestination(target->position());
     StartSearch();
     deadindex = world().random().Range(1, 5);
@@ -257,9 +257,13 @@ void enemyAI::TakeDamage(int dmg) {
 
 void enemyAI::LayBody() {
   GameController* gc = GameController::_I.get();
-  if (!gc) return;
   fl::SceneObject& self = object();
-  const BodyFall::Fall fall = gc->_BodyFall.Clear(self.position(), self.rotation(), deadindex);
+  BodyFall::Fall fall{self.rotation(), deadindex};
+  if (StrazNaVezi) {
+    fall = BodyFall::OnDeck(self.rotation(), postFacing);
+  } else if (gc) {
+    fall = gc->_BodyFall.Clear(self.position(), self.rotation(), deadindex);
+  }
   self.set_rotation(fall.facing);
   deadindex = fall.deathindex;
   if (myanimator) myanimator->SetInteger("deathindex", deadindex);
@@ -309,7 +313,7 @@ void enemyAI::Die() {
   LayBody();
   if (myanimator) myanimator->SetBool("dead", true);
   w.Destroy(this);
-  w.Destroy(&self, StrazNaVezi ? kGuardBodyLifetime : kBodyLifetime);
+  w.Destroy(&self, kBodyLifetime);
   if (survival) {
     if (SurvivalController* sc = SurvivalScore()) sc->AddScore(1);
     w.Destroy(self.Get<fl::BoxCollider>());

@@ -77,6 +77,7 @@ class enemyAI : public fl::Behaviour {
   bool dead = false;
   bool shotdelayed = false;
   int deadindex = 1;
+  fl::Quat postFacing{1.0f, 0.0f, 0.0f, 0.0f};  // as placed: a tower guard's is square to its deck
   bool tankpaused = false;
   int maxzivoty = 0;
   bool zobrazhealthbar = false;

@@ -1,6 +1,7 @@
 // A soldier killed beside a tank or its wreck falls clear of it: from every side of the hull,
 // whichever way he faced and whichever of the four falls he drew, no part of the laid body
 // lies inside the hull, allies and enemies alike. Far from tanks a body falls as he stood.
+// A tower guard's body stays on the deck, inside its parapet, and lies as long as any body.
 
 #include <cmath>
 #include <set>
@@ -112,6 +113,34 @@ TEST_F(BodyFallTest, ABodyFarFromTanksFallsAsHeStood) {
   std::string fall;
   fl::SceneObject* body = KillAndLay("us_unit1", {12.0f, 0.0f, 0.0f}, facing, fall);
   EXPECT_LT(fl::AngleBetween(body->rotation(), facing), 0.01f);
+}
+
+TEST_F(BodyFallTest, AKilledTowerGuardLiesOnTheDeckInsideTheParapet) {
+  initscript::fraction = 0;  // the guard is the Wehrmacht's
+  for (float aimed : {0.0f, 50.0f, 130.0f, 200.0f, 290.0f}) {
+    SCOPED_TRACE(testing::Message() << "aimed " << aimed << " off his post");
+    fl::SceneObject* tower = fl::Spawn("MissionTower", {4, 0, 7}, fl::AngleAxis(20.0f, fl::kUp));
+    world_.Frame(kFrame);
+    enemyAI* guard = nullptr;
+    for (enemyAI* e : world_.FindBehaviours<enemyAI>()) guard = e->StrazNaVezi ? e : guard;
+    ASSERT_TRUE(guard);
+    fl::SceneObject& body = guard->object();
+    body.set_rotation(fl::AngleAxis(aimed, fl::kUp) * body.rotation());
+    guard->TakeDamage(1000000);
+    Run(2.5f);
+    for (const fl::Vec3& point : LaidPoints(body)) {
+      const fl::Vec3 p = tower->InverseTransformPoint(point);
+      EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)), 0.85f)
+          << "off the deck at " << p.x << ", " << p.z;
+      EXPECT_GT(p.y, 3.2f) << "through the deck";
+    }
+    Run(12.0f);
+    EXPECT_EQ(CountNamed(body.name()), 1) << "gone before his time";
+    Run(1.0f);
+    EXPECT_EQ(CountNamed(body.name()), 0);
+    world_.Destroy(tower);
+    world_.Frame(kFrame);
+  }
 }
 
 }  // namespace

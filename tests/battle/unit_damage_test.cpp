@@ -62,7 +62,7 @@ TEST_P(EnemyBody, LiesForItsTimeThenGoes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EnemyBody,
                          ::testing::Values(BodyCase{"soldier", false, 15.0f},
-                                           BodyCase{"tower_guard", true, 1.1f}),
+                                           BodyCase{"tower_guard", true, 15.0f}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(UnitDeath, TankWreckBlocksPathsForThirtySeconds) {
