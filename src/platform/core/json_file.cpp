@@ -46,15 +46,35 @@ std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& 
   return root;
 }
 
-std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error) {
+std::optional<std::string> ReadDataFile(const std::filesystem::path& file, std::string& error) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    error = "cannot be read";
+    return std::nullopt;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    error = "cannot be read: not a regular file";
+    return std::nullopt;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxDataFileBytes) {
+    error = fmt::format("cannot be read: larger than {} bytes", kMaxDataFileBytes);
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    error = fmt::format("{}: cannot be read", file.string());
+    error = "cannot be read";
     return std::nullopt;
   }
   std::ostringstream text;
-  text << in.rdbuf();
-  auto root = ParseJsonText(text.str(), error);
+  text << in.rdbuf();  // an empty file sets only the copy's failbit
+  return std::move(text).str();
+}
+
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error) {
+  std::optional<nlohmann::json> root;
+  if (const auto text = ReadDataFile(file, error)) root = ParseJsonText(*text, error);
   if (!root) error = fmt::format("{}: {}", file.string(), error);
   return root;
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,7 +19,15 @@ inline constexpr int kMaxJsonDepth = 256;
 // Null on failure; `error` says why ("not valid JSON (…)", "nests deeper than …").
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& error);
 
-// As ParseJsonText, with the file's name in front of the error.
+// Data files larger than this are refused before they are read.
+inline constexpr std::uintmax_t kMaxDataFileBytes = 64u << 20;
+
+// The bytes of a regular file of at most kMaxDataFileBytes. A pipe, device or folder is
+// refused unread: reading one could wait for ever or never end. Null on failure, with `error`
+// saying why (without the file's name).
+std::optional<std::string> ReadDataFile(const std::filesystem::path& file, std::string& error);
+
+// ReadDataFile and ParseJsonText, with the file's name in front of the error.
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error);
 
 }  // namespace fl

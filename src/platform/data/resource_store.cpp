@@ -1,8 +1,5 @@
 #include "platform/data/resource_store.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/core/json_file.h"
 #include "platform/core/log.h"
 #include "platform/core/tags.h"
@@ -105,15 +102,9 @@ std::string ResourceStore::RelativeName(const fs::path& file) const {
 
 std::optional<nlohmann::json> ResourceStore::ReadJson(const fs::path& file,
                                                       LoadErrors& errors) const {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    errors.push_back({RelativeName(file), "", "", "", "cannot be read"});
-    return std::nullopt;
-  }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
   std::string error;
-  auto parsed = ParseJsonText(buffer.str(), error);
+  std::optional<nlohmann::json> parsed;
+  if (const auto text = ReadDataFile(file, error)) parsed = ParseJsonText(*text, error);
   if (!parsed) {
     errors.push_back({RelativeName(file), "", "", "", error});
     return std::nullopt;

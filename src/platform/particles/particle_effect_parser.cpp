@@ -5,7 +5,6 @@
 #include "platform/core/json_file.h"
 
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -271,11 +270,10 @@ ParticleEffectParse ParseParticleEffectText(std::string_view text) {
 }
 
 ParticleEffectParse LoadParticleEffectFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {std::nullopt, file.string() + ": cannot be read"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  ParticleEffectParse parse = ParseParticleEffectText(text.str());
+  std::string error;
+  const std::optional<std::string> text = ReadDataFile(file, error);
+  if (!text) return {std::nullopt, file.string() + ": " + error};
+  ParticleEffectParse parse = ParseParticleEffectText(*text);
   if (!parse.effect) parse.error = file.string() + ": " + parse.error;
   return parse;
 }
