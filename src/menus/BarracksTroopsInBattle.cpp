@@ -56,6 +56,7 @@ void BarracksTroopsInBattle::Drop(const fl::PointerEvent& event) {
 }
 
 void BarracksTroopsInBattle::Deleteme() {
+  tapped_this_frame_ = true;
   menu_actions::PlaySound(clickSound);
   if (MarkerShown()) {
     if (int* slot = troop_slots::Slot(initscript::fraction, troopid)) *slot = 0;
@@ -74,6 +75,9 @@ void BarracksTroopsInBattle::Deleteme() {
 void BarracksTroopsInBattle::EveryFrame() {
   // Runs after the frame's taps: a press and release that did not reach Deleteme (a tap
   // elsewhere) leave the counter above 1 and hide the marker.
+  const bool own_tap = tapped_this_frame_;
+  tapped_this_frame_ = false;
+  if (own_tap) return;
   if (fl::Input::PointerPressedThisFrame() && clickcounter < 1000) ++clickcounter;
   if (fl::Input::PointerReleasedThisFrame() && clickcounter > 1 && MarkerShown()) {
     ShowMarker(false);

@@ -43,4 +43,7 @@ class BarracksTroopsInBattle : public fl::Behaviour {
   void ShowMarker(bool shown);
 
   int clickcounter = 0;
+  // Deleteme ran this frame: the frame's press and release were this slot's own tap, even
+  // when a quick tap puts both in one frame.
+  bool tapped_this_frame_ = false;
 };

@@ -95,19 +95,34 @@ TEST_F(BarracksTest, TwoTapsOnAFilledSlotEmptyItAndATapElsewhereCancels) {
       {"a tap on another slot moves the marker", {SlotAt(2), SlotAt(3)}, 2, false},
       {"the marker's second tap elsewhere", {SlotAt(2), kNowhere, SlotAt(2)}, 2, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    initscript::UStroop2 = 2;
-    initscript::UStroop3 = 3;
-    SaveGame::Save();
-    BuildScreen();
-    for (const fl::Vec2 at : c.taps) Tap(at);
-    EXPECT_EQ(initscript::UStroop2, c.expected);
-    EXPECT_EQ(MarkerShown(2), c.marker);
-    EXPECT_EQ(SlotPicture(2), c.expected ? "us2" : "empty");
-    EXPECT_EQ(store().GetInt("UStroop2Key", -1), c.expected) << "emptying saves";
-    world.Destroy(screen);
-    Step();
+  // A quick tap presses and lifts within one frame, as on a slow phone.
+  const auto quick_tap = [this](fl::Vec2 at) {
+    Feed([at](fl::InputState& s) {
+      s.OnMouseDown(at, false);
+      s.OnMouseUp(at);
+    });
+  };
+  for (const bool quick : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (quick ? ", quick taps" : ""));
+      initscript::UStroop2 = 2;
+      initscript::UStroop3 = 3;
+      SaveGame::Save();
+      BuildScreen();
+      for (const fl::Vec2 at : c.taps) {
+        if (quick) {
+          quick_tap(at);
+        } else {
+          Tap(at);
+        }
+      }
+      EXPECT_EQ(initscript::UStroop2, c.expected);
+      EXPECT_EQ(MarkerShown(2), c.marker);
+      EXPECT_EQ(SlotPicture(2), c.expected ? "us2" : "empty");
+      EXPECT_EQ(store().GetInt("UStroop2Key", -1), c.expected) << "emptying saves";
+      world.Destroy(screen);
+      Step();
+    }
   }
 }
 
