@@ -452,11 +452,15 @@ TEST_P(SurvivalAutoplay, HoldsOutPastWaveTen) {
   world_.random().Seed(1);
   Start(GetParam());
   SurvivalAutoplayer player;
+  // The defeat's load clears the scene and its controller with it, so the wave is read while
+  // the run lasts.
+  int reached = 0;
   for (int i = 0; i < static_cast<int>(kLongestRun / kFrame) && loads_.empty(); ++i) {
+    reached = waves_->_ActualWave;
     world_.Frame(kFrame);
     player.Play(world_);
   }
-  EXPECT_GE(waves_->_ActualWave, 10);
+  EXPECT_GE(reached, 10);
   EXPECT_GT(initscript::_SurvivalHighscore, 900);
 }
 
