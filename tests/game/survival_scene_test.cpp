@@ -17,7 +17,9 @@
 #include "platform/render/camera_math.h"
 #include "platform/scene_physics/camera.h"
 #include "platform/scene_physics/sphere_collider.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_service.h"
 #include "survival/PlacingObject.h"
 #include "survival/SurvivalBuilding.h"
@@ -106,6 +108,34 @@ TEST_F(SurvivalScene, StartsARunAtWaveOneWithTheSlotsOnTheButtons) {
     if (i >= prices.size()) continue;
     const auto* price = button->children()[0]->children()[0]->Get<fl::UiLabel>();
     EXPECT_EQ(price->text, prices[i]) << "button " << i + 1;
+  }
+}
+
+TEST_F(SurvivalScene, TheBarSitsCentredAndDimsWhatTheMoneyCannotPayFor) {
+  Start();
+  const fl::SceneObject* bar = world_.Find("BASICgameplayUI/SurvivalBar");
+  ASSERT_NE(bar, nullptr);
+  auto button = [&](int i) { return bar->children()[static_cast<std::size_t>(i)]; };
+  auto price = [&](int i) { return button(i)->children()[0]->children()[0]->Get<fl::UiLabel>(); };
+  // Four slots filled: the fifth's gap is closed and the four stand about the middle.
+  const std::vector<float> centred{-279.0f, -93.0f, 93.0f, 279.0f};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(button(i)->Get<fl::UiRect>()->anchoredPosition.x, centred[i]) << i;
+  }
+  const fl::Vec4 paid = price(0)->color;
+  // 15 pays for the private (10) and the sergeant (15), not the house (150) or wires (20).
+  vykreslipenize::penize = 15;
+  world_.Frame(kFrame);
+  for (int i = 0; i < 4; ++i) {
+    const bool affordable = i < 2;
+    EXPECT_EQ(button(i)->Get<fl::UiImage>()->color.r < 1.0f, !affordable) << i;
+    EXPECT_EQ(price(i)->color == paid, affordable) << i;
+  }
+  vykreslipenize::penize = 150;
+  world_.Frame(kFrame);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(button(i)->Get<fl::UiImage>()->color.r, 1.0f) << i;
+    EXPECT_EQ(price(i)->color, paid) << i;
   }
 }
 
@@ -205,8 +235,11 @@ INSTANTIATE_TEST_SUITE_P(TapLengths, TapThenPlace, ::testing::Values(0.0, 0.1),
 
 TEST_F(SurvivalScene, AGhostReleasedOverTheButtonsPlacesNothing) {
   Start();
-  // The foot of the screen, on the middle button of the bar.
-  PlaceWithFinger(kPrivateSlot, {fl::Screen::width() * 0.5f, 100.0f});
+  std::string error;
+  const std::optional<fl::Vec2> button =
+      world_.Service<fl::UiService>().Locate("SurvivalBar/Place3", error);
+  ASSERT_TRUE(button) << error;
+  PlaceWithFinger(kPrivateSlot, *button);
   EXPECT_EQ(Placed("SurvivalPrivate_us"), 0);
   EXPECT_EQ(vykreslipenize::penize, 500);
 }
