@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/BodyTurn.h"
 #include "battle/GameController.h"
 #include "battle/enemyAI.h"
 #include "battle/gamecontrols.h"
@@ -364,7 +365,7 @@ void allyAI::LayBody() {
   if (!gc) return;
   fl::SceneObject& self = object();
   const BodyFall::Fall fall = gc->_BodyFall.Clear(self.position(), self.rotation(), deadindex);
-  self.set_rotation(fall.facing);
+  BodyTurn::Start(self, fall.facing);
   deadindex = fall.deathindex;
   if (myanimator) myanimator->SetInteger("deathindex", deadindex);
 }

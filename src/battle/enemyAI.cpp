@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/BodyTurn.h"
 #include "battle/GameController.h"
 #include "battle/allyAI.h"
 #include "battle/gamecontrols.h"
@@ -264,7 +265,7 @@ void enemyAI::LayBody() {
   } else if (gc) {
     fall = gc->_BodyFall.Clear(self.position(), self.rotation(), deadindex);
   }
-  self.set_rotation(fall.facing);
+  BodyTurn::Start(self, fall.facing);
   deadindex = fall.deathindex;
   if (myanimator) myanimator->SetInteger("deathindex", deadindex);
 }

@@ -1,5 +1,6 @@
 #include "battle/register_battle.h"
 
+#include "battle/BodyTurn.h"
 #include "battle/BombAI.h"
 #include "battle/DefeatLines.h"
 #include "battle/DestroyScript.h"
@@ -48,6 +49,7 @@ void RegisterBattleTypes(fl::TypeTable& table) {
   BombAI::Register(table);
   ExplozeDestroyTrigger::Register(table);
   DestroyScript::Register(table);
+  BodyTurn::Register(table);
   bulletskript::Register(table);
   TankTowerAI::Register(table);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/BodyTurn.h"
 #include "battle/allyAI.h"
 #include "battle/enemyAI.h"
 #include "battle_core_world.h"
@@ -104,6 +105,38 @@ TEST_F(BodyFallTest, ABodyBesideATankLiesClearOfItsHull) {
     }
   }
   EXPECT_EQ(falls.size(), 4u) << "not every fall was laid";
+}
+
+// A body turned away from a hull is swung round over the first moment of the fall, not in
+// one frame, and the swing holds while the battle is paused.
+TEST_F(BodyFallTest, TheTurnAwayFromAHullTakesAMoment) {
+  fl::Spawn("de_tank", {0, 0, 0}, fl::IdentityRotation());
+  world_.Frame(kFrame);
+  int swung = 0;
+  for (float facing = 0.0f; facing < 360.0f; facing += 30.0f) {
+    fl::SceneObject* soldier =
+        fl::Spawn("us_unit1", {1.6f, 0.0f, 0.3f}, fl::AngleAxis(facing, fl::kUp));
+    world_.Frame(kFrame);
+    const fl::Quat stood = soldier->rotation();
+    soldier->Get<allyAI>()->TakeDamage(1000000);
+    const bool swings = soldier->Get<BodyTurn>() != nullptr;
+    world_.Frame(kFrame);
+    const float first = fl::AngleBetween(soldier->rotation(), stood);
+    gamecontrols::paused = true;
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(fl::AngleBetween(soldier->rotation(), stood), first) << "swung while paused";
+    gamecontrols::paused = false;
+    Run(0.5f);
+    const float turned = fl::AngleBetween(soldier->rotation(), stood);
+    if (swings) {
+      ++swung;
+      EXPECT_GT(turned, 20.0f) << "facing " << facing;
+      EXPECT_LT(first, turned * 0.5f) << "facing " << facing << ": turned in one frame";
+    }
+    world_.Destroy(soldier);
+    world_.Frame(kFrame);
+  }
+  EXPECT_GT(swung, 0) << "no fall needed a turn";
 }
 
 TEST_F(BodyFallTest, ABodyFarFromTanksFallsAsHeStood) {
