@@ -32,8 +32,8 @@ void AnimationClip::Apply(float time, std::span<const int> track_parts,
   const auto mix = [](const glm::vec3& a, const glm::vec3& b, float t) {
     return glm::mix(a, b, t);
   };
-  const auto slerp = [](const glm::quat& a, const glm::quat& b, float t) {
-    return glm::slerp(a, b, t);
+  const auto blend_rotation = [](const glm::quat& a, const glm::quat& b, float t) {
+    return BlendRotation(a, b, t);
   };
   for (std::size_t t = 0; t < tracks.size() && t < track_parts.size(); ++t) {
     if (track_parts[t] < 0) continue;
@@ -44,7 +44,7 @@ void AnimationClip::Apply(float time, std::span<const int> track_parts,
       part.position = additive ? part.position + position : position;
     }
     if (!track.rotation.empty()) {
-      const glm::quat rotation = Sample(track.rotation, time, slerp);
+      const glm::quat rotation = Sample(track.rotation, time, blend_rotation);
       part.rotation = additive ? part.rotation * rotation : rotation;
     }
     if (!track.scale.empty()) {

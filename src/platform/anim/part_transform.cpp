@@ -3,8 +3,14 @@
 namespace fl {
 
 PartTransform Mix(const PartTransform& a, const PartTransform& b, float t) {
-  return {glm::mix(a.position, b.position, t), glm::slerp(a.rotation, b.rotation, t),
+  return {glm::mix(a.position, b.position, t), BlendRotation(a.rotation, b.rotation, t),
           glm::mix(a.scale, b.scale, t)};
+}
+
+glm::quat BlendRotation(const glm::quat& a, const glm::quat& b, float t) {
+  const float toward = glm::dot(a, b) < 0.0f ? -t : t;
+  // With the sign chosen the two lie within 90 degrees in 4D, so the line never passes zero.
+  return glm::normalize(a * (1.0f - t) + b * toward);
 }
 
 glm::quat RotationFromEulerDegrees(const glm::vec3& degrees) {
