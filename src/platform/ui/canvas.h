@@ -13,7 +13,7 @@ namespace fl {
 class TypeTable;
 struct UiFrame;
 
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
  public:
   static void Register(TypeTable& table);
 

@@ -21,10 +21,11 @@ bool TakesPointer(const SceneObject& object) {
 void UiTree::Build(World& world, Vec2 screen) {
   elements_.clear();
   std::vector<Canvas*> canvases;
-  for (Canvas* c : world.FindBehaviours<Canvas>()) {
-    const SceneObject* parent = c->object().parent();
-    if (c->enabled() && !(parent && parent->GetInParents<Canvas>())) canvases.push_back(c);
-  }
+  world.ForEachRunning<Canvas>([&canvases](Canvas& c) {
+    const SceneObject* parent = c.object().parent();
+    if (c.object().destroying() || (parent && parent->GetInParents<Canvas>())) return;
+    canvases.push_back(&c);
+  });
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   for (Canvas* c : canvases) Visit(c->object(), c->RootFrame(screen), nullptr, *c, 1.0f, true);
