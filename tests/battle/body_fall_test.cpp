@@ -158,6 +158,7 @@ TEST_F(BodyFallTest, AKilledTowerGuardLiesOnTheDeckInsideTheParapet) {
     for (enemyAI* e : world_.FindBehaviours<enemyAI>()) guard = e->StrazNaVezi ? e : guard;
     ASSERT_TRUE(guard);
     fl::SceneObject& body = guard->object();
+    const std::string name = body.name();  // the body is freed once it has sunk
     body.set_rotation(fl::AngleAxis(aimed, fl::kUp) * body.rotation());
     guard->TakeDamage(1000000);
     Run(2.5f);
@@ -168,9 +169,9 @@ TEST_F(BodyFallTest, AKilledTowerGuardLiesOnTheDeckInsideTheParapet) {
       EXPECT_GT(p.y, 3.2f) << "through the deck";
     }
     Run(12.0f);
-    EXPECT_EQ(CountNamed(body.name()), 1) << "gone before his time";
+    EXPECT_EQ(CountNamed(name), 1) << "gone before his time";
     Run(1.0f);
-    EXPECT_EQ(CountNamed(body.name()), 0);
+    EXPECT_EQ(CountNamed(name), 0);
     world_.Destroy(tower);
     world_.Frame(kFrame);
   }

@@ -34,7 +34,7 @@ class FirefightRenderTest : public BattleCoreTest {
   static fl::Renderer* Gl() {
     static fl::Renderer* const renderer = []() -> fl::Renderer* {
       setenv("SDL_VIDEODRIVER", "offscreen", 1);
-      fl::Window* window =
+      static fl::Window* const window =
           fl::Window::Open({.title = "firefight", .size = {64, 64}, .vsync = false}).release();
       return window ? fl::Renderer::Create().release() : nullptr;
     }();
