@@ -204,8 +204,9 @@ RunList& World::RunningOf(const std::type_info& type) {
   }
   auto list = std::make_unique<RunList>();
   for (const auto& o : objects_) {
-    for (const auto& b : o->behaviours_) {
-      if (b->running_ && typeid(*b) == type) list->Join(*b, b->order_);
+    for (const auto& owned : o->behaviours_) {
+      Behaviour& b = *owned;
+      if (b.running_ && typeid(b) == type) list->Join(b, b.order_);
     }
   }
   return *running_by_type_.emplace_back(type, std::move(list)).second;
