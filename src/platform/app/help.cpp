@@ -12,7 +12,7 @@ constexpr std::string_view kDescription =
 
 Run it with no options to start the game in a window at the main menu. The mouse is one
 finger: click to press, drag to scroll the battlefield, hold a unit card to read its figures.
-The wheel or ctrl + drag zooms, Escape goes back.
+The wheel or ctrl + drag zooms; on the main menu Escape asks whether to quit.
 
   frontline                         start the game
   frontline --window 1280x720       start in a window of that size
