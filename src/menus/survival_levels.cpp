@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
+#include "platform/core/saturating.h"
 #include "state/initscript.h"
 
 namespace survival_levels {
 namespace {
-constexpr std::int64_t kMax = std::numeric_limits<int>::max();
-
+// Costs and health never go below zero, whatever a damaged save holds.
 int Saturate(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, 0, kMax));
+  return std::max(0, fl::ClampToInt(value));
 }
 }  // namespace
 
