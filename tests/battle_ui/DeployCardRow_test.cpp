@@ -10,40 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "../platform/prefs/prefs_test_support.h"
+#include "../game/game_data_test.h"
 #include "battle/vykreslipenize.h"
 #include "battle_ui/BattleKeys.h"
 #include "battle_ui/ButtonIngameFunc.h"
 #include "battle_ui_fixture.h"
-#include "game/register_game.h"
-#include "platform/components/audio_service.h"
 #include "platform/data/instantiate.h"
 #include "platform/data/resource_store.h"
 #include "platform/input/input_script.h"
-#include "platform/prefs/current_store.h"
-#include "platform/scene_render/register_scene_render.h"
 #include "platform/ui/ui_label.h"
-#include "state/SaveGame.h"
 
 namespace battle_ui_test {
 namespace {
 
-class DeployCardsTest : public ::testing::Test {
+class DeployCardsTest : public game_testing::GameDataTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterGameTypes();
-    fl::AudioService::output = fl::AudioOutput::kSilent;
-  }
-
-  DeployCardsTest()
-      : prefs_(fl::PreferenceStore::Open(folder_ / "prefs.txt")),
-        data_(std::filesystem::path(FL_SOURCE_DIR) / "data") {
-    fl::SetPreferences(&prefs_);
-    SaveGame::Load();
-    fl::LoadErrors errors;
-    EXPECT_TRUE(data_.LoadProject(errors));
-    fl::RegisterSceneRenderAssets(data_);
-    fl::ResourceStore::SetCurrent(&data_);
+  DeployCardsTest() {
     fl::Screen::SetSize(1920, 1080);
     initscript::fraction = 0;
     initscript::playinglevel = 1;
@@ -51,8 +33,6 @@ class DeployCardsTest : public ::testing::Test {
     BattleKeys::keyboardUsed = false;
   }
   ~DeployCardsTest() override {
-    fl::ResourceStore::SetCurrent(nullptr);
-    fl::SetPreferences(nullptr);
     initscript::playinglevel = 0;
     initscript::playedtutorial = 0;
     initscript::UStroop4 = initscript::UStroop5 = 0;
@@ -101,9 +81,6 @@ class DeployCardsTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) world_.Frame(kFrame);
   }
 
-  fl::prefs_testing::TempFolder folder_;
-  fl::PreferenceStore prefs_;
-  fl::ResourceStore data_;
   fl::World world_;
 };
 

@@ -8,23 +8,18 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <regex>
 #include <string>
 
-#include "../platform/prefs/prefs_test_support.h"
+#include "../game/game_data_test.h"
+#include "../platform/ui/text_fit.h"
 #include "battle_ui/StartLevelText.h"
 #include "battle_ui_fixture.h"
-#include "game/register_game.h"
 #include "localization/LocalizationText.h"
-#include "platform/components/audio_service.h"
 #include "platform/data/instantiate.h"
 #include "platform/data/resource_store.h"
-#include "platform/prefs/current_store.h"
-#include "platform/scene_render/register_scene_render.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_service.h"
-#include "state/SaveGame.h"
 #include "state/SavedValues.h"
 
 namespace battle_ui_test {
@@ -33,29 +28,11 @@ namespace {
 // Missions 1 ... this one have their briefings written so far.
 constexpr int kMissionsBriefed = 24;
 
-class CampaignBriefingsTest : public ::testing::Test {
+class CampaignBriefingsTest : public game_testing::GameDataTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterGameTypes();
-    fl::AudioService::output = fl::AudioOutput::kSilent;
-  }
-
-  CampaignBriefingsTest()
-      : prefs_(fl::PreferenceStore::Open(folder_ / "prefs.txt")),
-        data_(std::filesystem::path(FL_SOURCE_DIR) / "data") {
-    fl::SetPreferences(&prefs_);
-    SaveGame::Load();
-    fl::LoadErrors errors;
-    EXPECT_TRUE(data_.LoadProject(errors));
-    fl::RegisterSceneRenderAssets(data_);
-    fl::ResourceStore::SetCurrent(&data_);
-  }
   ~CampaignBriefingsTest() override {
-    fl::ResourceStore::SetCurrent(nullptr);
-    fl::SetPreferences(nullptr);
     initscript::playinglevel = 0;
     initscript::fraction = 0;
-    SavedValues::_Language = 0;
   }
 
   static StartLevelText* Briefing(fl::World& world) {
@@ -69,10 +46,6 @@ class CampaignBriefingsTest : public ::testing::Test {
   static std::string PhraseId(int mission, int side) {
     return "briefing." + std::to_string(mission) + (side == 0 ? ".us" : ".de");
   }
-
-  fl::prefs_testing::TempFolder folder_;
-  fl::PreferenceStore prefs_;
-  fl::ResourceStore data_;
 };
 
 TEST_F(CampaignBriefingsTest, EveryMissionAfterTheFirstPointsAtItsOwnBriefings) {
@@ -147,17 +120,6 @@ TEST_F(CampaignBriefingsTest, EveryBriefingTellsWhatItsMissionHolds) {
 // Shaping is exact to the pixel; a glyph's antialiased edge may pass the box by one.
 constexpr float kEdge = 1.0f;
 
-fl::Vec2 InkSize(const fl::LabelLayout& text) {
-  if (text.glyphs.empty()) return fl::Vec2(0.0f);
-  fl::Vec2 low(std::numeric_limits<float>::max());
-  fl::Vec2 high(std::numeric_limits<float>::lowest());
-  for (const fl::LabelGlyph& g : text.glyphs) {
-    low = glm::min(low, g.offset);
-    high = glm::max(high, g.offset + g.size);
-  }
-  return high - low;
-}
-
 TEST_F(CampaignBriefingsTest, EveryBriefingFitsThePanelInEveryLanguageAndScreenShape) {
   const fl::Vec2 kScreens[] = {{1920, 1080}, {2340, 1080}, {1024, 768}};  // 16:9, 19.5:9, 4:3
   initscript::playinglevel = 2;
@@ -189,10 +151,7 @@ TEST_F(CampaignBriefingsTest, EveryBriefingFitsThePanelInEveryLanguageAndScreenS
         const std::optional<fl::LabelLayout> text = ui.ShapeLabel(*label);
         ASSERT_TRUE(text);
         ++shaped;
-        EXPECT_EQ(text->missing_glyphs, 0) << id;
-        const fl::Vec2 ink = InkSize(*text);
-        EXPECT_LE(ink.x, box.x + kEdge) << id << ": " << label->text;
-        EXPECT_LE(ink.y, box.y + kEdge) << id << ": " << label->text;
+        fl::ui_testing::ExpectTextFits(*text, box, kEdge, id + ": " + label->text);
       }
       EXPECT_EQ(shaped, 2 * kMissionsBriefed);
     }

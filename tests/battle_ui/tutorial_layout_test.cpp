@@ -7,49 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "../platform/prefs/prefs_test_support.h"
+#include "../game/game_data_test.h"
 #include "battle_ui_fixture.h"
-#include "game/register_game.h"
-#include "platform/components/audio_service.h"
 #include "platform/data/instantiate.h"
 #include "platform/data/resource_store.h"
-#include "platform/prefs/current_store.h"
-#include "platform/scene_render/register_scene_render.h"
 #include "platform/ui/ui_service.h"
-#include "state/SaveGame.h"
-#include "state/SavedValues.h"
 
 namespace battle_ui_test {
 namespace {
 
-class TutorialLayoutTest : public ::testing::Test {
+class TutorialLayoutTest : public game_testing::GameDataTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterGameTypes();
-    fl::AudioService::output = fl::AudioOutput::kSilent;
-  }
-
-  TutorialLayoutTest()
-      : prefs_(fl::PreferenceStore::Open(folder_ / "prefs.txt")),
-        data_(std::filesystem::path(FL_SOURCE_DIR) / "data") {
-    fl::SetPreferences(&prefs_);
-    SaveGame::Load();
-    fl::LoadErrors errors;
-    EXPECT_TRUE(data_.LoadProject(errors));
-    fl::RegisterSceneRenderAssets(data_);
-    fl::ResourceStore::SetCurrent(&data_);
+  TutorialLayoutTest() {
     initscript::playinglevel = 1;
     initscript::playedtutorial = 0;
   }
-  ~TutorialLayoutTest() override {
-    fl::ResourceStore::SetCurrent(nullptr);
-    fl::SetPreferences(nullptr);
-    initscript::playinglevel = 0;
-  }
-
-  fl::prefs_testing::TempFolder folder_;
-  fl::PreferenceStore prefs_;
-  fl::ResourceStore data_;
+  ~TutorialLayoutTest() override { initscript::playinglevel = 0; }
 };
 
 bool Overlap(const fl::ScreenRect& a, const fl::ScreenRect& b) {

@@ -5,17 +5,12 @@
 
 #include <filesystem>
 
-#include "../platform/prefs/prefs_test_support.h"
+#include "../game/game_data_test.h"
 #include "battle/flagcollision.h"
 #include "battle_ui_fixture.h"
-#include "game/register_game.h"
-#include "platform/components/audio_service.h"
 #include "platform/data/instantiate.h"
 #include "platform/data/resource_store.h"
-#include "platform/prefs/current_store.h"
 #include "platform/render/camera_math.h"
-#include "platform/scene_render/register_scene_render.h"
-#include "state/SaveGame.h"
 
 namespace battle_ui_test {
 namespace {
@@ -26,31 +21,14 @@ constexpr fl::Vec2 kLeftZone{85.0f, 550.0f};
 constexpr fl::Vec2 kRightZone{1835.0f, 550.0f};
 constexpr fl::Vec2 kDeployButton1{788.0f, 100.0f};
 
-class TutorialPlaythroughTest : public ::testing::Test {
+class TutorialPlaythroughTest : public game_testing::GameDataTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterGameTypes();
-    fl::AudioService::output = fl::AudioOutput::kSilent;
-  }
-
-  TutorialPlaythroughTest()
-      : prefs_(fl::PreferenceStore::Open(folder_ / "prefs.txt")),
-        data_(std::filesystem::path(FL_SOURCE_DIR) / "data") {
-    fl::SetPreferences(&prefs_);
-    SaveGame::Load();
-    fl::LoadErrors errors;
-    EXPECT_TRUE(data_.LoadProject(errors));
-    fl::RegisterSceneRenderAssets(data_);
-    fl::ResourceStore::SetCurrent(&data_);
+  TutorialPlaythroughTest() {
     fl::Screen::SetSize(1920, 1080);
     initscript::fraction = 0;
     initscript::playinglevel = 1;
   }
-  ~TutorialPlaythroughTest() override {
-    fl::ResourceStore::SetCurrent(nullptr);
-    fl::SetPreferences(nullptr);
-    initscript::playinglevel = 0;
-  }
+  ~TutorialPlaythroughTest() override { initscript::playinglevel = 0; }
 
   // Plays the script; then runs until `done` holds or `seconds` have passed.
   template <typename Done>
@@ -67,9 +45,6 @@ class TutorialPlaythroughTest : public ::testing::Test {
     return {p.x, p.y};
   }
 
-  fl::prefs_testing::TempFolder folder_;
-  fl::PreferenceStore prefs_;
-  fl::ResourceStore data_;
   fl::World world_;
 };
 

@@ -6,22 +6,17 @@
 
 #include <climits>
 #include <filesystem>
-#include <limits>
 #include <string>
 
-#include "../platform/prefs/prefs_test_support.h"
+#include "../game/game_data_test.h"
+#include "../platform/ui/text_fit.h"
 #include "battle/GameController.h"
-#include "game/register_game.h"
-#include "platform/components/audio_service.h"
 #include "platform/core/screen.h"
 #include "platform/data/instantiate.h"
 #include "platform/data/resource_store.h"
 #include "platform/data/text_table.h"
-#include "platform/prefs/current_store.h"
-#include "platform/scene_render/register_scene_render.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_service.h"
-#include "state/SaveGame.h"
 #include "state/SavedValues.h"
 #include "state/initscript.h"
 #include "survival/SurvivalController.h"
@@ -31,17 +26,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kEdge = 1.0f;  // a glyph's antialiased edge may pass the box by one pixel
 const fl::Vec2 kScreens[] = {{1920, 1080}, {2340, 1080}, {1024, 768}};  // 16:9, 19.5:9, 4:3
-
-fl::Vec2 InkSize(const fl::LabelLayout& text) {
-  if (text.glyphs.empty()) return fl::Vec2(0.0f);
-  fl::Vec2 low(std::numeric_limits<float>::max());
-  fl::Vec2 high(std::numeric_limits<float>::lowest());
-  for (const fl::LabelGlyph& g : text.glyphs) {
-    low = glm::min(low, g.offset);
-    high = glm::max(high, g.offset + g.size);
-  }
-  return high - low;
-}
 
 // Checks every shown label whose object's path starts with `under`; returns how many.
 int ExpectLabelsFit(fl::World& world, const std::string& under) {
@@ -56,10 +40,7 @@ int ExpectLabelsFit(fl::World& world, const std::string& under) {
     if (!text) continue;
     ++shown;
     const fl::Vec2 box = e.rect->rect().size;
-    const fl::Vec2 ink = InkSize(*text);
-    EXPECT_EQ(text->missing_glyphs, 0) << e.object->Path() << ": " << label->text;
-    EXPECT_LE(ink.x, box.x + kEdge) << e.object->Path() << ": " << label->text;
-    EXPECT_LE(ink.y, box.y + kEdge) << e.object->Path() << ": " << label->text;
+    fl::ui_testing::ExpectTextFits(*text, box, kEdge, e.object->Path() + ": " + label->text);
   }
   return shown;
 }
@@ -71,33 +52,12 @@ fl::SceneObject* FindRoot(fl::World& world, const char* name) {
   return nullptr;
 }
 
-class SurvivalTextFit : public ::testing::Test {
+class SurvivalTextFit : public game_testing::GameDataTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterGameTypes();
-    fl::AudioService::output = fl::AudioOutput::kSilent;
-  }
-  SurvivalTextFit()
-      : prefs_(fl::PreferenceStore::Open(folder_ / "prefs.txt")),
-        data_(std::filesystem::path(FL_SOURCE_DIR) / "data") {
-    fl::SetPreferences(&prefs_);
-    SaveGame::Load();
-    fl::LoadErrors errors;
-    EXPECT_TRUE(data_.LoadProject(errors));
-    fl::RegisterSceneRenderAssets(data_);
-    fl::ResourceStore::SetCurrent(&data_);
-  }
   ~SurvivalTextFit() override {
-    fl::ResourceStore::SetCurrent(nullptr);
-    fl::SetPreferences(nullptr);
-    SavedValues::_Language = 0;
     initscript::_SurvivalHighscore = 0;
     fl::Screen::SetSize(1920, 1080);
   }
-
-  fl::prefs_testing::TempFolder folder_;
-  fl::PreferenceStore prefs_;
-  fl::ResourceStore data_;
 };
 
 TEST_F(SurvivalTextFit, EveryLabelHasItsGlyphsAndFitsItsBox) {

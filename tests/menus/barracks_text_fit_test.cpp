@@ -9,11 +9,11 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../platform/ui/text_fit.h"
 #include "../state/state_test_support.h"
 #include "game/register_game.h"
 #include "menus/BarracksTroopsInBattle.h"
@@ -41,17 +41,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kEdge = 2.0f;  // pixels of ink allowed past a box: antialiasing, not text
-
-fl::Vec2 InkSize(const fl::LabelLayout& text) {
-  if (text.glyphs.empty()) return fl::Vec2(0.0f);
-  fl::Vec2 low(std::numeric_limits<float>::max());
-  fl::Vec2 high(std::numeric_limits<float>::lowest());
-  for (const fl::LabelGlyph& g : text.glyphs) {
-    low = glm::min(low, g.offset);
-    high = glm::max(high, g.offset + g.size);
-  }
-  return high - low;
-}
 
 class BarracksTextFitTest : public state_testing::StoreTest {
  protected:
@@ -125,10 +114,7 @@ class BarracksTextFitTest : public state_testing::StoreTest {
       }
       ++shaped;
       const fl::Vec2 box = e.rect->rect().size;
-      const fl::Vec2 ink = InkSize(*text);
-      EXPECT_EQ(text->missing_glyphs, 0) << state << ": " << path;
-      EXPECT_LE(ink.x, box.x + kEdge) << state << ": " << path << ": " << label->text;
-      EXPECT_LE(ink.y, box.y + kEdge) << state << ": " << path << ": " << label->text;
+      fl::ui_testing::ExpectTextFits(*text, box, kEdge, state + ": " + path + ": " + label->text);
       // Japanese and Chinese lines may break between any two characters.
       const bool breaks_anywhere = SavedValues::_Language == 6 || SavedValues::_Language == 9;
       if (label->wrap && !breaks_anywhere) ExpectWordsFit(*label, e, state + ": " + path);

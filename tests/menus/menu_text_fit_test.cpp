@@ -4,40 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <limits>
 #include <string>
 
-#include "../platform/prefs/prefs_test_support.h"
-#include "game/register_game.h"
+#include "../game/game_data_test.h"
+#include "../platform/ui/text_fit.h"
 #include "menus/LevelButtonScript.h"
-#include "platform/components/audio_service.h"
 #include "platform/core/screen.h"
 #include "platform/data/instantiate.h"
 #include "platform/data/resource_store.h"
 #include "platform/data/text_table.h"
-#include "platform/prefs/current_store.h"
-#include "platform/scene_render/register_scene_render.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_service.h"
-#include "state/SaveGame.h"
-#include "state/SavedValues.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kEdge = 2.0f;  // pixels of ink allowed past a box: antialiasing, not text
-
-fl::Vec2 InkSize(const fl::LabelLayout& text) {
-  if (text.glyphs.empty()) return fl::Vec2(0.0f);
-  fl::Vec2 low(std::numeric_limits<float>::max());
-  fl::Vec2 high(std::numeric_limits<float>::lowest());
-  for (const fl::LabelGlyph& g : text.glyphs) {
-    low = glm::min(low, g.offset);
-    high = glm::max(high, g.offset + g.size);
-  }
-  return high - low;
-}
 
 // The barracks pages are laid out and checked with the barracks.
 bool IsBarracksPage(const fl::SceneObject& page) {
@@ -45,31 +28,9 @@ bool IsBarracksPage(const fl::SceneObject& page) {
          page.name() == "UnitInfoMenu";
 }
 
-class MenuTextFitTest : public testing::Test {
+class MenuTextFitTest : public game_testing::GameDataTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterGameTypes();
-    fl::AudioService::output = fl::AudioOutput::kSilent;
-  }
-  MenuTextFitTest()
-      : prefs_(fl::PreferenceStore::Open(folder_ / "prefs.txt")),
-        data_(std::filesystem::path(FL_SOURCE_DIR) / "data") {
-    fl::SetPreferences(&prefs_);
-    fl::LoadErrors errors;
-    EXPECT_TRUE(data_.LoadProject(errors));
-    fl::RegisterSceneRenderAssets(data_);
-    fl::ResourceStore::SetCurrent(&data_);
-  }
-  ~MenuTextFitTest() override {
-    fl::ResourceStore::SetCurrent(nullptr);
-    fl::SetPreferences(nullptr);
-    SavedValues::_Language = 0;
-    fl::Screen::SetSize(1920, 1080);
-  }
-
-  fl::prefs_testing::TempFolder folder_;
-  fl::PreferenceStore prefs_;
-  fl::ResourceStore data_;
+  ~MenuTextFitTest() override { fl::Screen::SetSize(1920, 1080); }
 };
 
 TEST_F(MenuTextFitTest, EveryLabelFitsItsBoxInEveryLanguageAndScreenShape) {
@@ -101,10 +62,7 @@ TEST_F(MenuTextFitTest, EveryLabelFitsItsBoxInEveryLanguageAndScreenShape) {
         ASSERT_TRUE(text);
         ++shaped;
         const fl::Vec2 box = e.rect->rect().size;
-        const fl::Vec2 ink = InkSize(*text);
-        EXPECT_EQ(text->missing_glyphs, 0) << e.object->Path();
-        EXPECT_LE(ink.x, box.x + kEdge) << e.object->Path() << ": " << label->text;
-        EXPECT_LE(ink.y, box.y + kEdge) << e.object->Path() << ": " << label->text;
+        fl::ui_testing::ExpectTextFits(*text, box, kEdge, e.object->Path() + ": " + label->text);
       }
       EXPECT_GT(shaped, 60);
     }
