@@ -5,6 +5,7 @@
 
 #include "platform/core/references.h"
 #include "platform/core/time.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_text.h"
 #include "state/SaveGame.h"
 #include "state/SavedValues.h"
@@ -24,6 +25,20 @@ void LocalizationMenu::Register(fl::TypeTable& table) {
                   .Field("_MainMenuCanvas", &LocalizationMenu::_MainMenuCanvas)
                   .Field("_IsInCutscene", &LocalizationMenu::_IsInCutscene);
   RegisterLanguageButtons(type, std::make_integer_sequence<int, fl::kLanguageCount>{});
+}
+
+void LocalizationMenu::BecameActive() {
+  MarkShownLanguage();
+}
+
+void LocalizationMenu::MarkShownLanguage() {
+  constexpr fl::Vec4 kShownTint{1.0f, 0.8f, 0.35f, 1.0f};
+  for (int language = 0; language < fl::kLanguageCount; ++language) {
+    fl::SceneObject* button = object().FindChild("Panel/Language" + std::to_string(language));
+    fl::UiButton* press = button ? button->Get<fl::UiButton>() : nullptr;
+    if (!press) continue;
+    press->normalColor = language == SavedValues::_Language ? kShownTint : fl::Vec4(1.0f);
+  }
 }
 
 void LocalizationMenu::FirstFrame() {

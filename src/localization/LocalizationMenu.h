@@ -18,12 +18,15 @@ class LocalizationMenu : public fl::Behaviour {
   // Shown over a scene whose time stands still while the screen is open.
   bool _IsInCutscene = false;
 
+  void BecameActive() override;
   void FirstFrame() override;
 
   // No range check: an index outside 0 … 13 is stored and selects no language.
   void SetLocalizationLanguage(int pLanguage);
 
  private:
+  // The button of the language shown now stands out from the others.
+  void MarkShownLanguage();
   // Buttons call operations without arguments: one operation per language index.
   template <int kLanguage>
   void SetLocalizationLanguageTo() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../state/state_test_support.h"
 #include "localization/LocalizationText.h"
@@ -11,6 +12,7 @@
 #include "platform/core/time.h"
 #include "platform/core/type_table.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_text.h"
 #include "state/SaveGame.h"
@@ -108,6 +110,31 @@ TEST_F(LocalizationMenuTest, AnIndexOutsideTheTableIsStoredAndTheToolkitKeepsIts
   EXPECT_EQ(SavedValues::_Language, 20);
   EXPECT_EQ(store().GetInt("_Language", -1), 20);
   EXPECT_EQ(fl::UiText::language(), 6);
+}
+
+TEST_F(LocalizationMenuTest, TheButtonOfTheShownLanguageStandsOutEachTimeTheScreenOpens) {
+  fl::SceneObject* panel = world_.CreateObject("Panel", &menu_->object());
+  for (int i = 0; i < fl::kLanguageCount; ++i) {
+    world_.CreateObject("Language" + std::to_string(i), panel)->Add<fl::UiButton>();
+  }
+  const auto marked = [&] {
+    std::vector<int> languages;
+    for (int i = 0; i < fl::kLanguageCount; ++i) {
+      const auto* button = panel->FindChild("Language" + std::to_string(i))->Get<fl::UiButton>();
+      if (button->normalColor != fl::Vec4(1.0f)) languages.push_back(i);
+    }
+    return languages;
+  };
+  SavedValues::_Language = 4;  // what the labels show
+  Open(false);
+  EXPECT_EQ(marked(), std::vector<int>{4});
+
+  Press("SetLocalizationLanguage9");
+  menu_->object().SetActive(false);  // opened again later, from the settings
+  world_.Frame(0.1f);
+  menu_->object().SetActive(true);
+  world_.Frame(0.1f);
+  EXPECT_EQ(marked(), std::vector<int>{9});
 }
 
 TEST_F(LocalizationMenuTest, OverACutsceneTimeStandsStillUntilAPick) {
