@@ -91,11 +91,13 @@ void AdManager::InitializationFailed(fl::AdInitializationError pError,
 
 void AdManager::AdLoaded(const std::string& pPlacementId) {
   fl::log::Info("AdLoaded{}", pPlacementId);
+  if (pPlacementId == _RewardedId) rewarded_ready_ = true;
 }
 
 void AdManager::AdFailedToLoad(const std::string& pPlacementId, fl::AdLoadError pError,
                                const std::string& pMessage) {
   fl::log::Info("AdFailedToLoad{}{}{}", pPlacementId, fl::NameOf(pError), pMessage);
+  if (pPlacementId == _RewardedId) rewarded_ready_ = false;
 }
 
 void AdManager::ShowFailure(const std::string& pPlacementId, fl::AdShowError pError,
@@ -105,6 +107,7 @@ void AdManager::ShowFailure(const std::string& pPlacementId, fl::AdShowError pEr
 
 void AdManager::ShowStart(const std::string& pPlacementId) {
   fl::log::Info("ShowStart{}", pPlacementId);
+  if (pPlacementId == _RewardedId) rewarded_ready_ = false;  // a shown advertisement is used up
 }
 
 void AdManager::ShowClick(const std::string& pPlacementId) {

@@ -20,6 +20,8 @@ class AdManager : public fl::Behaviour {
   void LoadAd(const std::string& pPlacementId);
   void DisplayInterstitialAd();
   void DisplayRewardedAd();
+  // A rewarded advertisement has loaded and not been shown yet.
+  bool RewardedAdReady() const { return rewarded_ready_; }
 
   // Reports of the three listener roles.
   void InitializationComplete();
@@ -50,4 +52,5 @@ class AdManager : public fl::Behaviour {
   std::string _InterstitialId = "video";
   std::string _RewardedId = "rewardedVideo";
   bool TestMode = false;
+  bool rewarded_ready_ = false;
 };

@@ -1,11 +1,19 @@
 #include "ads/GetAdGO.h"
 
 #include "platform/core/world.h"
+#include "platform/ui/ui_button.h"
 #include "state/levelcontrol.h"
 
 void GetAdGO::Created() {
   adgo = world().FindWithTag("adtag");
   adman = adgo ? adgo->Get<AdManager>() : nullptr;
+}
+
+void GetAdGO::EveryFrame() {
+  if (auto* button = object().Get<fl::UiButton>()) {
+    const AdManager* manager = adman.get();
+    button->interactable = manager && manager->RewardedAdReady();
+  }
 }
 
 void GetAdGO::SpustRewardku() {

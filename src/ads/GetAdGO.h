@@ -11,6 +11,8 @@ class GetAdGO : public fl::Behaviour {
   fl::Ref<AdManager> adman;       // its ad manager
 
   void Created() override;
+  // The button is dimmed and ignores taps until a rewarded advertisement is ready to show.
+  void EveryFrame() override;
   // The reward button: asks for a rewarded advertisement and has the money redrawn.
   void SpustRewardku();
 

@@ -15,6 +15,7 @@
 #include "platform/ads/offline_ad_service.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui_button.h"
 #include "state/initscript.h"
 #include "state/levelcontrol.h"
 
@@ -34,15 +35,17 @@ class AdManagerTest : public state_testing::StoreTest {
     current_ad_config.reset();
   }
 
-  void Start(fl::OfflineAdSettings settings = {}) {
+  void Start(fl::OfflineAdSettings settings = {}, float settle = 3.0f) {
     service_ = std::make_unique<fl::OfflineAdService>(settings);
     fl::SetAds(service_.get());
     world_.Service<fl::AdReportPump>();
     fl::SceneObject* holder = world_.CreateObject("AdManager");
     holder->set_tag("adtag");
     manager_ = holder->Add<AdManager>();
-    button_ = world_.CreateObject("RewardButton")->Add<GetAdGO>();
-    Run(3.0f);  // initialised, both placements asked for and answered
+    fl::SceneObject* reward = world_.CreateObject("RewardButton");
+    reward->Add<fl::UiButton>();
+    button_ = reward->Add<GetAdGO>();
+    Run(settle);  // by default initialised, both placements asked for and answered
     levelcontrol::updateprachy = false;
     initscript::plmoney = 10;
   }
@@ -147,6 +150,26 @@ TEST_F(AdManagerTest, TheButtonWithNothingReadyOnlyAsksForARedraw) {
   EXPECT_FALSE(store().dirty());
   EXPECT_EQ(LinesFrom("Show"),
             std::vector<std::string>{"ShowFailurerewardedVideoNotReadyplacement not loaded"});
+}
+
+TEST_F(AdManagerTest, TheRewardButtonTakesTapsOnlyWhileARewardedAdIsReady) {
+  const auto takes_taps = [this] { return button_->object().Get<fl::UiButton>()->interactable; };
+  Start({}, 1.0f);
+  EXPECT_FALSE(takes_taps()) << "still loading";
+  Run(2.0f);
+  EXPECT_TRUE(takes_taps());
+  button_->SpustRewardku();
+  Run(1.0f);
+  EXPECT_FALSE(takes_taps()) << "showing";
+  Run(8.0f);
+  EXPECT_TRUE(takes_taps()) << "the next one loaded";
+}
+
+TEST_F(AdManagerTest, TheRewardButtonStaysDimWhenNoAdvertisementCameBack) {
+  fl::OfflineAdSettings no_fill;
+  no_fill.fill = false;
+  Start(no_fill);
+  EXPECT_FALSE(button_->object().Get<fl::UiButton>()->interactable);
 }
 
 TEST_F(AdManagerTest, AFailedInitialisationOnlyLogsAndLaterRequestsOnlyLogFailures) {
