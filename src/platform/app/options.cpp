@@ -43,6 +43,9 @@ void AddPlatformOptions(CLI::App& cli, Options& o) {
   cli.add_option("--screenshot", o.screenshot,
                  "Write a PNG of the frame at FILE[@SECONDS] and exit")
       ->excludes(headless);  // a headless run draws nothing to write
+  cli.add_option("--bake-nav", o.bake_nav,
+                 "Build the navigation layers of the scenes this run loads afresh and keep them "
+                 "in DIR (the build bakes them so the game need not)");
   cli.add_option_function<std::string>(
       "--screen-size",
       [&o](const std::string& size) {

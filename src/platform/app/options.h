@@ -24,6 +24,7 @@ struct Options {
   std::string record_input;  // where to write what the player did, as an input script
   std::string window;        // WxH
   std::string screenshot;    // FILE[@SECONDS]
+  std::string bake_nav;      // folder that keeps the navigation layers this run builds
   int screen_width = 1920;   // the screen size a headless run reports
   int screen_height = 1080;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/app/data_folder.h"
+#include "platform/app/nav_layer_folders.h"
 #include "platform/app/windowed_session.h"
 #include "platform/components/audio_service.h"
 #include "platform/components/register_components.h"
@@ -17,6 +18,7 @@
 #include "platform/data/instantiate.h"
 #include "platform/input/input_script_writer.h"
 #include "platform/input/input_service.h"
+#include "platform/nav/nav_layer_store.h"
 #include "platform/prefs/current_store.h"
 #include "platform/prefs/print_entries.h"
 #include "platform/scene_physics/register_scene_physics.h"
@@ -85,6 +87,9 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
   RegisterScenePhysicsComponents(TypeTable::Get());
   RegisterSceneRenderComponents(TypeTable::Get());
   RegisterUiComponents(TypeTable::Get());
+  const NavLayerFolders nav_layers = ChooseNavLayerFolders(RunningProgram(), options.bake_nav);
+  NavLayerStore::search_folders = nav_layers.search;
+  NavLayerStore::save_folder = nav_layers.save;
 
   ResourceStore resources(*data_folder);
   ResourceStore::SetCurrent(&resources);

@@ -84,8 +84,8 @@ bool TileLayerBuilder::VoxelizeTile(rcHeightfieldLayerSet& layers, const float* 
                                   layers);
 }
 
-bool TileLayerBuilder::StoreTile(int tx, int tz, dtTileCache& cache,
-                                 dtTileCacheCompressor& compressor) {
+bool TileLayerBuilder::BuildTile(int tx, int tz, dtTileCacheCompressor& compressor,
+                                 std::vector<NavLayerBlob>& packed) {
   const float tileWorld = static_cast<float>(voxels_.tileSize) * voxels_.cs;
   const float border = static_cast<float>(voxels_.borderSize) * voxels_.cs;
   const float tileMin[3] = {boundsMin_.x + static_cast<float>(tx) * tileWorld - border,
@@ -125,11 +125,8 @@ bool TileLayerBuilder::StoreTile(int tx, int tz, dtTileCache& cache,
       log::Error("navigation: packing layer {} of tile ({}, {}) failed", i, tx, tz);
       return false;
     }
-    if (dtStatusFailed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
-      dtFree(data);
-      log::Error("navigation: tile cache has no room for layer {} of tile ({}, {})", i, tx, tz);
-      return false;
-    }
+    packed.emplace_back(data, data + size);
+    dtFree(data);
   }
   return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Voxelizes the walkable geometry one tile at a time and stores each tile's ground layers in
+// Voxelizes the walkable geometry one tile at a time and packs each tile's ground layers for
 // the tile cache, which later turns them (minus the obstacles) into navigation polygons.
 
 #include "platform/nav/nav_config.h"
+#include "platform/nav/nav_layer_store.h"
 #include "platform/nav/recast_log.h"
 #include "platform/nav/walkable_geometry.h"
 
@@ -23,8 +24,9 @@ class TileLayerBuilder {
   TileLayerBuilder(const WalkableGeometry& geometry, const NavConfig& config, glm::vec3 boundsMin,
                    glm::vec3 boundsMax);
 
-  // Stores the layers of tile (tx, tz); false (and a log line) when the voxelizer fails.
-  bool StoreTile(int tx, int tz, dtTileCache& cache, dtTileCacheCompressor& compressor);
+  // Appends the packed layers of tile (tx, tz); false (and a log line) when the voxelizer fails.
+  bool BuildTile(int tx, int tz, dtTileCacheCompressor& compressor,
+                 std::vector<NavLayerBlob>& layers);
 
  private:
   bool VoxelizeTile(rcHeightfieldLayerSet& layers, const float* tileMin, const float* tileMax);
