@@ -42,6 +42,10 @@ float WrapDegrees(float degrees) {
   return wrapped < 0.0f ? wrapped + 360.0f : wrapped;
 }
 
+bool Halted(const NavAgentParams& params) {
+  return params.speed <= kHaltedSpeed;
+}
+
 bool Waiting(unsigned char targetState) {
   return targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
          targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
@@ -83,7 +87,7 @@ dtCrowdAgentParams NavCrowd::CrowdParams(const NavAgentParams& params) const {
   out.collisionQueryRange = params.radius * 8.0f;
   out.pathOptimizationRange = params.radius * 30.0f;
   out.separationWeight = 2.0f;
-  out.updateFlags = params.speed <= kHaltedSpeed ? kHaltedUpdates : kWalkingUpdates;
+  out.updateFlags = Halted(params) ? kHaltedUpdates : kWalkingUpdates;
   out.obstacleAvoidanceType = 0;
   out.queryFilterType = 0;
   return out;
@@ -144,14 +148,11 @@ NavStatus NavCrowd::SetDestination(NavAgentId id, glm::vec3 point, const NavMesh
     agent->requested = point;
     return NavStatus::kOk;
   }
-  if (!crowd_->requestMoveTarget(agent->slot, goal->polygon, &goal->position.x)) {
-    return NavStatus::kNoMeshNearby;
-  }
   agent->hasDestination = true;
   agent->destination = *goal;
   agent->requested = point;
   agent->reached = false;
-  return NavStatus::kOk;
+  return Follow(*agent) ? NavStatus::kOk : NavStatus::kNoMeshNearby;
 }
 
 NavStatus NavCrowd::SetParams(NavAgentId id, const NavAgentParams& params) {
@@ -161,6 +162,9 @@ NavStatus NavCrowd::SetParams(NavAgentId id, const NavAgentParams& params) {
   agent->params = params;
   const dtCrowdAgentParams crowdParams = CrowdParams(params);
   crowd_->updateAgentParameters(agent->slot, &crowdParams);
+  if (agent->hasDestination && !agent->reached && Halted(params) != agent->standing) {
+    Follow(*agent);
+  }
   return NavStatus::kOk;
 }
 
@@ -189,9 +193,7 @@ bool NavCrowd::Place(Agent& agent, const MeshPoint& at) {
   const dtCrowdAgentParams crowdParams = CrowdParams(agent.params);
   agent.slot = crowd_->addAgent(&at.position.x, &crowdParams);
   if (agent.slot < 0) return false;
-  if (agent.hasDestination && !agent.reached) {
-    crowd_->requestMoveTarget(agent.slot, agent.destination.polygon, &agent.destination.position.x);
-  }
+  if (agent.hasDestination && !agent.reached) Follow(agent);
   return true;
 }
 
@@ -249,6 +251,16 @@ void NavCrowd::Advance(Agent& agent, float dt, const NavMeshSearch& search) {
   agent.facing = WrapDegrees(agent.facing + std::clamp(turn, -step, step));
 }
 
+bool NavCrowd::Follow(Agent& agent) {
+  agent.standing = Halted(agent.params);
+  if (agent.standing) {
+    const float still[3] = {0.0f, 0.0f, 0.0f};
+    return crowd_->requestMoveVelocity(agent.slot, still);
+  }
+  return crowd_->requestMoveTarget(agent.slot, agent.destination.polygon,
+                                   &agent.destination.position.x);
+}
+
 void NavCrowd::Update(float dt, const NavMeshSearch& search) {
   crowd_->update(dt, nullptr);
   for (auto& [id, agent] : agents_) Advance(agent, dt, search);
@@ -282,7 +294,8 @@ glm::vec3 NavCrowd::Destination(NavAgentId id) const {
 bool NavCrowd::HasPath(NavAgentId id) const {
   const Agent* agent = Find(id);
   return agent && agent->hasDestination &&
-         (agent->reached || Body(*agent)->targetState == DT_CROWDAGENT_TARGET_VALID);
+         (agent->reached || agent->standing ||
+          Body(*agent)->targetState == DT_CROWDAGENT_TARGET_VALID);
 }
 
 bool NavCrowd::PathPending(NavAgentId id) const {
@@ -306,7 +319,7 @@ float NavCrowd::RemainingDistance(NavAgentId id, const NavMeshSearch& search) co
   if (!agent || !agent->hasDestination) return 0.0f;
   const dtCrowdAgent* body = Body(*agent);
   const dtPathCorridor& corridor = body->corridor;
-  if (Waiting(body->targetState) || corridor.getPathCount() == 0) {
+  if (agent->standing || Waiting(body->targetState) || corridor.getPathCount() == 0) {
     return glm::distance(ToVec(body->npos), agent->destination.position);
   }
   return search.PathLength(ToVec(body->npos), ToVec(corridor.getTarget()),

@@ -59,6 +59,8 @@ class NavCrowd {
     glm::vec3 requested{0.0f};  // the point asked for, before snapping to the mesh
     bool reached = false;
     bool reachedPartial = false;  // the goal it stopped short of was out of reach
+    // Halted on the way: the crowd holds it still and its destination waits here unplanned.
+    bool standing = false;
   };
 
   const Agent* Find(NavAgentId id) const;
@@ -70,6 +72,10 @@ class NavCrowd {
   float NearGoalDistance(const dtCrowdAgent& body) const;
   bool Arrived(const Agent& agent, const dtCrowdAgent& body) const;
   void Advance(Agent& agent, float dt, const NavMeshSearch& search);
+  // Sends the agent toward its destination, or, when halted, holds it still without a path:
+  // the crowd would otherwise plan that path and walk all of it for corners every frame, for
+  // a body that does not move. It plans again once it has speed. False if the crowd refused.
+  bool Follow(Agent& agent);
 
   CrowdHandle crowd_;
   std::unordered_map<std::uint32_t, Agent> agents_;

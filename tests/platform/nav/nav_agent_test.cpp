@@ -107,6 +107,30 @@ TEST_F(NavWorldTest, TinyOrZeroSpeedHaltsAndTheAgentWalksOnWhenItsSpeedReturns) 
   }
 }
 
+// A halted unit still takes new goals (each search sends one); it stands until its speed
+// returns and then walks to the last goal it was given.
+TEST_F(NavWorldTest, GoalGivenWhileHaltedIsWalkedToOnceTheSpeedReturns) {
+  Build();
+  const NavAgentId agent = Walker({6, 0, 5});
+  world.SetDestination(agent, {6, 0, 35});
+  Run(1.0f);
+  ASSERT_EQ(world.SetSpeed(agent, 0.0001f), NavStatus::kOk);
+  Run(0.5f);
+  const glm::vec3 halted = world.Position(agent);
+  const glm::vec3 goal{3, 0, 20};
+  ASSERT_EQ(world.SetDestination(agent, goal), NavStatus::kOk);
+  Run(2.0f);
+  EXPECT_LT(Flat(world.Position(agent), halted), 0.01f);
+  EXPECT_TRUE(world.HasPath(agent));
+  EXPECT_FALSE(world.PathPending(agent));
+  EXPECT_NEAR(world.RemainingDistance(agent), glm::distance(world.Position(agent), goal), 0.3f);
+
+  ASSERT_EQ(world.SetSpeed(agent, NavAgentParams{}.speed), NavStatus::kOk);
+  Run(12.0f);
+  EXPECT_TRUE(world.Reached(agent));
+  EXPECT_LT(Flat(world.Position(agent), goal), 0.2f);
+}
+
 TEST_F(NavWorldTest, FacingTurnsTowardVelocityAtAngularSpeed) {
   Build();
   NavAgentParams params;
