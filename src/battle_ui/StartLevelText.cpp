@@ -30,7 +30,6 @@ void StartLevelText::FirstFrame() {
     const std::string word = _LocalizedWordMission ? _LocalizedWordMission->GetLocalizedWord() : "";
     _MissionText->text = word + " " + std::to_string(level);
   }
-  float remove_after = caszmizeni + kRemoveAfterFade;
   const std::vector<fl::Ref<LocalizationText>>* briefings = nullptr;
   if (initscript::fraction == 0) briefings = &_UsLocalizationTexts;
   if (initscript::fraction == 1) briefings = &_GerLocalizationTexts;
@@ -41,17 +40,28 @@ void StartLevelText::FirstFrame() {
       if (_LevelTalkText) _LevelTalkText->text = text;
       const auto language = fl::LanguageFromIndex(SavedValues::_Language);
       if (voiceSource && language && !text.empty()) {
-        const auto clip = fl::Speech::Say(holder->GetSpokenWord(), fl::LanguageCode(*language));
-        voiceSource->SetClip(clip);
-        // The voice plays from this object, so removing it earlier would cut the briefing off.
-        if (clip) {
-          remove_after = std::max(
-              remove_after, _PlayVoiceoverDelay + clip->DurationSeconds() + kRemoveAfterVoice);
-        }
+        // Synthesized while the battle starts; the removal waits for the voice's length.
+        voice_ = fl::PendingSpeech::Start(holder->GetSpokenWord(),
+                                          std::string(fl::LanguageCode(*language)));
+        shown_at_ = world().clock().time;
+        return;
       }
     }
   }
-  world().Destroy(&object(), remove_after);
+  world().Destroy(&object(), caszmizeni + kRemoveAfterFade);
+}
+
+void StartLevelText::TakeVoice() {
+  const auto clip = voice_.Take();
+  if (voiceSource) voiceSource->SetClip(clip);
+  float remove_after = caszmizeni + kRemoveAfterFade;
+  // The voice plays from this object, so removing it earlier would cut the briefing off.
+  if (clip) {
+    remove_after =
+        std::max(remove_after, _PlayVoiceoverDelay + clip->DurationSeconds() + kRemoveAfterVoice);
+  }
+  // The time a removal asked for on the first frame would have come due.
+  remove_at_ = shown_at_ + remove_after;
 }
 
 void StartLevelText::EveryFrame() {
@@ -59,9 +69,17 @@ void StartLevelText::EveryFrame() {
   if (!_Played) {
     _VoiceoverTimer += dt;
     if (_VoiceoverTimer >= _PlayVoiceoverDelay) {
+      if (voice_.Started()) TakeVoice();
       if (voiceSource) voiceSource->Play();
       _Played = true;
     }
+  }
+  if (voice_.Started() && world().clock().time >= shown_at_ + (caszmizeni + kRemoveAfterFade)) {
+    TakeVoice();
+  }
+  if (remove_at_ && world().clock().time >= *remove_at_) {
+    remove_at_.reset();
+    world().Destroy(&object());
   }
   mytimer += dt;
   if (!fadingGroup) return;

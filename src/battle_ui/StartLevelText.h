@@ -3,8 +3,10 @@
 // mission's number, the side's briefing text in the current language and its spoken version.
 // The panel fades in, holds, fades out and removes itself.
 
+#include <optional>
 #include <vector>
 
+#include "platform/components/speech.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/handle.h"
 #include "platform/core/type_table.h"
@@ -39,4 +41,10 @@ class StartLevelText : public fl::Behaviour {
   float mytimer = 0.0f;
   float _VoiceoverTimer = 0.0f;
   bool _Played = false;
+
+  // Sets the voice's clip and when the panel goes: the voice's end, or the fade's if later.
+  void TakeVoice();
+  fl::PendingSpeech voice_;
+  float shown_at_ = 0.0f;           // world time of the first frame
+  std::optional<float> remove_at_;  // world time the panel is removed
 };

@@ -1,13 +1,20 @@
 #include "platform/components/speech.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
+#include <mutex>
 
 #include "platform/audio/speech_synthesizer.h"
 #include "platform/core/log.h"
 
 namespace fl {
+namespace {
 
-std::shared_ptr<const Clip> Speech::Say(std::string_view text, std::string_view language) {
+// espeak-ng keeps its state in globals: one synthesis at a time, whichever thread asks.
+PendingSpeech::Spoken Synthesize(std::string_view text, std::string_view language) {
+  static std::mutex speaking;
+  const std::lock_guard lock(speaking);
   // The cache follows the user data folder of the moment: clips kept for another folder
   // would leave this one empty.
   static std::filesystem::path folder;
@@ -17,16 +24,43 @@ std::shared_ptr<const Clip> Speech::Say(std::string_view text, std::string_view 
     folder = wanted;
     synthesizer = std::make_unique<SpeechSynthesizer>(folder);
   }
-  auto spoken = synthesizer->Speak(text, language);
-  if (!spoken) {
-    log::Warning("speech ({}): {}", language, spoken.Error());
-    return nullptr;
+  PendingSpeech::Spoken spoken;
+  auto made = synthesizer->Speak(text, language);
+  if (!made) {
+    spoken.warnings.push_back(fmt::format("speech ({}): {}", language, made.Error()));
+    return spoken;
   }
   if (!synthesizer->ReadsAll(text, language)) {
-    log::Warning("speech ({}): the voice names characters it cannot read in \"{}\"", language,
-                 text);
+    spoken.warnings.push_back(fmt::format(
+        "speech ({}): the voice names characters it cannot read in \"{}\"", language, text));
   }
-  return spoken.Value();
+  spoken.clip = made.Value();
+  return spoken;
+}
+
+std::shared_ptr<const Clip> Logged(const PendingSpeech::Spoken& spoken) {
+  for (const std::string& warning : spoken.warnings) log::Warning("{}", warning);
+  return spoken.clip;
+}
+
+}  // namespace
+
+std::shared_ptr<const Clip> Speech::Say(std::string_view text, std::string_view language) {
+  return Logged(Synthesize(text, language));
+}
+
+PendingSpeech PendingSpeech::Start(std::string text, std::string language) {
+  PendingSpeech pending;
+  pending.spoken_ =
+      std::async(std::launch::async, [text = std::move(text), language = std::move(language)] {
+        return Synthesize(text, language);
+      });
+  return pending;
+}
+
+std::shared_ptr<const Clip> PendingSpeech::Take() {
+  if (!spoken_.valid()) return nullptr;
+  return Logged(spoken_.get());
 }
 
 }  // namespace fl

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 
 namespace fl::log {
 namespace {
@@ -12,6 +13,7 @@ struct State {
   std::filesystem::path path;
   std::uintmax_t bytes = 0;  // in the file now
   Sink sink;
+  std::mutex writing;  // a line is written whole, whichever thread writes it
 };
 
 State& state() {
@@ -46,6 +48,7 @@ void Rotate(State& s) {
 
 void Write(Level level, std::string_view line) {
   State& s = state();
+  const std::lock_guard lock(s.writing);
   if (s.sink) {
     s.sink(level, line);
   } else {
@@ -62,6 +65,7 @@ void Write(Level level, std::string_view line) {
 
 void SetFile(const std::filesystem::path& file) {
   State& s = state();
+  const std::lock_guard lock(s.writing);
   s.file.close();
   s.path = file;
   if (file.empty()) return;
@@ -77,6 +81,7 @@ void SetFile(const std::filesystem::path& file) {
 }
 
 void SetSink(Sink sink) {
+  const std::lock_guard lock(state().writing);
   state().sink = std::move(sink);
 }
 
