@@ -1,10 +1,11 @@
 #pragma once
 // Where the units of one registry list stand, in the list's order, read once a frame and
-// again whenever units join or leave: a closest-unit search then walks a plain array of
-// positions instead of following every handle to its object.
+// again whenever units join or leave: a closest-unit search then looks only at the units
+// binned near it instead of following every handle to its object.
 
 #include <vector>
 
+#include "battle/position_grid.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/scene_object.h"
@@ -30,6 +31,7 @@ class UnitPositions {
       const Unit* unit = units[i].get();
       positions_[i] = unit ? PlacedAt(unit->object()) : kNowhere;
     }
+    grid_.Build(positions_);
   }
 
   // Index of the closest position to `from` (the first of equals), or -1 when there is none;
@@ -41,5 +43,6 @@ class UnitPositions {
   static const fl::Vec3 kNowhere;
 
   std::vector<fl::Vec3> positions_;
+  PositionGrid grid_;
   long frame_ = -1;
 };
