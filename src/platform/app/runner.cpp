@@ -100,6 +100,7 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
     SetPreferences(nullptr);
     return 2;
   }
+  resources.ReadPhrasesAhead();
 
   if (!display) Screen::SetSize(options.screen_width, options.screen_height);
   // A headless run has no sound device: it does not try the sound card, and sounds cost only

@@ -386,11 +386,26 @@ nlohmann::json MergeSpecs(nlohmann::json base, const nlohmann::json& over) {
   return base;
 }
 
+void ResourceStore::ReadPhrasesAhead() {
+  if (phrases_loaded_ || phrases_ahead_.valid()) return;
+  // Reads files and builds its own table only: nothing the main thread touches meanwhile.
+  phrases_ahead_ = std::async(std::launch::async, [this] {
+    PhraseTable table;
+    table.phrases = ReadTextTables(*this, table.errors);
+    return table;
+  });
+}
+
 void ResourceStore::LoadPhrases() {
   phrases_loaded_ = true;
-  LoadErrors errors;
-  phrases_ = ReadTextTables(*this, errors);
-  for (const auto& e : errors) log::Error("{}", e.Describe());
+  PhraseTable table;
+  if (phrases_ahead_.valid()) {
+    table = phrases_ahead_.get();
+  } else {
+    table.phrases = ReadTextTables(*this, table.errors);
+  }
+  phrases_ = std::move(table.phrases);
+  for (const auto& e : table.errors) log::Error("{}", e.Describe());
 }
 
 const Phrase* ResourceStore::FindPhrase(std::string_view id) {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,6 +55,9 @@ class ResourceStore {
 
   const Phrase* FindPhrase(std::string_view id);
   const std::map<std::string, Phrase, std::less<>>& phrases();
+  // Starts reading the phrase table on a worker thread, so that it is ready by the time the
+  // first scene asks for its phrases instead of being read then.
+  void ReadPhrasesAhead();
 
   // Asset kinds: each kind answers whether a name exists. Kinds backed by files in a
   // folder of the data ("sound" → sounds/NAME.json or .wav, …) are known from the start.
@@ -86,6 +90,10 @@ class ResourceStore {
   std::map<std::string, std::unique_ptr<PreparedTree>, std::less<>> prepared_scenes_;
   std::map<std::string, Phrase, std::less<>> phrases_;
   bool phrases_loaded_ = false;
+  struct PhraseTable {
+    std::map<std::string, Phrase, std::less<>> phrases;
+    LoadErrors errors;
+  };
   // The names found are kept: the data does not change while the game runs, and a spawn
   // checks every asset of its template.
   struct AssetKind {
@@ -94,6 +102,8 @@ class ResourceStore {
   };
   mutable std::map<std::string, AssetKind, std::less<>> asset_kinds_;
   LoadErrors index_errors_;
+  // Last, so that it is waited for before the members the worker reads go.
+  std::future<PhraseTable> phrases_ahead_;
 };
 
 // Merges `over` into `base`: plain keys replace, components merge by type (their fields

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/core/type_table.h"
 #include "platform/data/instantiate.h"
 #include "platform/data/resource_store.h"
@@ -341,6 +342,26 @@ TEST_F(LoaderTest, TemplateRootReferencesPointIntoTheirOwnCopy) {
   }
   EXPECT_TRUE(ValidateDataFolder(folder.root()).empty());
   ResourceStore::SetCurrent(nullptr);
+}
+
+// The table read on a worker thread is the same table, and its errors still reach the log.
+TEST_F(LoaderTest, PhrasesReadAheadHoldTheTableAndLogItsErrors) {
+  DataFolder folder(
+      std::map<std::string, std::string>{{"text/more.json", R"({"bye": {"en": "Bye"}})"}});
+  std::vector<std::string> lines;
+  log::SetSink([&lines](log::Level, std::string_view line) { lines.emplace_back(line); });
+  ResourceStore store(folder.root());
+  store.ReadPhrasesAhead();
+  const Phrase* hello = store.FindPhrase("hello");
+  log::SetSink({});
+  ASSERT_NE(hello, nullptr);
+  EXPECT_EQ(hello->texts[1], "word-fr");
+  bool logged = false;
+  for (const std::string& line : lines) {
+    logged |= line.find("data/text/more.json") != std::string::npos &&
+              line.find("language \"fr\"") != std::string::npos;
+  }
+  EXPECT_TRUE(logged);
 }
 
 }  // namespace
