@@ -1,5 +1,5 @@
 #pragma once
-// Packed tile layers of a ground kept on disk, so each ground is voxelized once instead of at
+// The tiles of a ground kept on disk, so each ground is voxelized and meshed once instead of at
 // every scene load. A file is named by a hash of the walkable geometry and the build settings,
 // carries that key and a checksum of its layers, and is used only when every check passes;
 // anything else is ignored and the ground voxelized again. Files are written whole under a
@@ -8,18 +8,28 @@
 #include "platform/nav/nav_config.h"
 #include "platform/nav/walkable_geometry.h"
 
+#include <DetourNavMesh.h>
 #include <DetourTileCache.h>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fl {
 
-// One packed layer as the tile cache takes it: header, then heights, areas and connections.
+// One packed layer as the tile cache takes it (header, then heights, areas and connections), or
+// one mesh tile as the mesh takes it.
 using NavLayerBlob = std::vector<unsigned char>;
+
+// A ground's tiles: the packed layers, tile by tile (z, then x, then layer), and the mesh tiles
+// the tile cache builds from them with no obstacles, in the order the mesh took them.
+struct NavGroundTiles {
+  std::vector<NavLayerBlob> layers;
+  std::vector<NavLayerBlob> meshTiles;
+};
 
 // The grid a ground is voxelized on: bounds and tile counts, as the mesh build computes them.
 struct NavLayerGrid {
@@ -33,29 +43,27 @@ struct NavLayerGrid {
 class NavLayerStore {
  public:
   // Folders searched for a stored ground, in order (built in: the build tree's baked layers,
-  // then the user's cache). Empty: every ground is voxelized.
+  // then the user's cache). Empty: every ground is built afresh.
   static inline std::vector<std::filesystem::path> search_folders;
-  // Where a freshly voxelized ground is kept; empty: nowhere.
+  // Where a freshly built ground is kept; empty: nowhere.
   static inline std::filesystem::path save_folder;
 
   // The key of a ground: changes with any coordinate, triangle or setting that shapes the mesh.
   static std::uint64_t KeyOf(const WalkableGeometry& geometry, const NavConfig& config);
   static std::filesystem::path FileName(std::uint64_t key);
 
-  // The layers stored under `key` in `folder`, if a file there passes every check.
-  static std::optional<std::vector<NavLayerBlob>> Load(const std::filesystem::path& folder,
-                                                       std::uint64_t key, const NavLayerGrid& grid);
-  // Writes the layers under `key` in `folder`; false (and a log line) when it cannot.
+  // The tiles stored under `key` in `folder`, if a file there passes every check.
+  static std::optional<NavGroundTiles> Load(const std::filesystem::path& folder, std::uint64_t key,
+                                            const NavLayerGrid& grid);
+  // Writes the tiles under `key` in `folder`; false (and a log line) when it cannot.
   static bool Save(const std::filesystem::path& folder, std::uint64_t key,
-                   const std::vector<NavLayerBlob>& layers);
+                   const NavGroundTiles& tiles);
 };
 
-// The packed layers of every tile of the ground, tile by tile (z, then x, then layer): from the
-// first stored copy that matches, else voxelized now and saved. Empty on a voxelizer failure
-// (logged).
-std::optional<std::vector<NavLayerBlob>> GroundLayers(const WalkableGeometry& geometry,
-                                                      const NavConfig& config,
-                                                      const NavLayerGrid& grid,
-                                                      dtTileCacheCompressor& compressor);
+// Fills the empty `cache` and `mesh` with the ground: from the first stored copy that matches,
+// else built now (and saved). "" or why it failed.
+std::string FillGround(const WalkableGeometry& geometry, const NavConfig& config,
+                       const NavLayerGrid& grid, dtTileCache& cache, dtNavMesh& mesh,
+                       dtTileCacheCompressor& compressor);
 
 }  // namespace fl

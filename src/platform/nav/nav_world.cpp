@@ -4,7 +4,6 @@
 #include "platform/nav/nav_layer_store.h"
 #include "platform/nav/tile_layer_builder.h"
 
-#include <DetourAlloc.h>
 #include <DetourCommon.h>
 #include <Recast.h>
 
@@ -54,19 +53,6 @@ bool HasPolygons(const dtNavMesh& mesh) {
     if (tile->header && tile->header->polyCount > 0) return true;
   }
   return false;
-}
-
-// The tile cache keeps (and frees) its own copy of the layer.
-bool AddLayer(dtTileCache& cache, const NavLayerBlob& layer) {
-  const int size = static_cast<int>(layer.size());
-  auto* data = static_cast<unsigned char*>(dtAlloc(layer.size(), DT_ALLOC_PERM));
-  if (!data) return false;
-  std::copy(layer.begin(), layer.end(), data);
-  if (dtStatusFailed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
-    dtFree(data);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -165,20 +151,11 @@ NavStatus NavWorld::BuildTiles(const WalkableGeometry& geometry, const NavConfig
     return Fail(NavStatus::kBuildFailed, "out of memory for the tile cache or the mesh");
   }
 
-  const auto layers = GroundLayers(
-      geometry, config, {boundsMin, boundsMax, tilesX, tilesZ, kLayersPerTile}, layerCopy_);
-  if (!layers) return Fail(NavStatus::kBuildFailed, "a tile could not be voxelized (see above)");
-  for (const NavLayerBlob& layer : *layers) {
-    if (!AddLayer(*cache_, layer)) {
-      return Fail(NavStatus::kBuildFailed, "the tile cache has no room for a layer");
-    }
-  }
-  for (int tz = 0; tz < tilesZ; ++tz) {
-    for (int tx = 0; tx < tilesX; ++tx) {
-      if (dtStatusFailed(cache_->buildNavMeshTilesAt(tx, tz, mesh_.get()))) {
-        return Fail(NavStatus::kBuildFailed, fmt::format("tile ({}, {}) has no room", tx, tz));
-      }
-    }
+  if (const std::string problem =
+          FillGround(geometry, config, {boundsMin, boundsMax, tilesX, tilesZ, kLayersPerTile},
+                     *cache_, *mesh_, layerCopy_);
+      !problem.empty()) {
+    return Fail(NavStatus::kBuildFailed, problem);
   }
   if (!HasPolygons(*mesh_)) {
     return Fail(NavStatus::kBuildFailed,

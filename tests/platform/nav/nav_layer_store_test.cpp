@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,12 @@ class NavLayerStoreTest : public testing::Test {
     log::SetSink({});
     fs::remove_all(folder);
   }
-  std::vector<NavLayerBlob> Layers() {
-    StoredLayerCopy copy;
-    auto layers = GroundLayers(Strip(), NavConfig{}, kStripGrid, copy);
-    EXPECT_TRUE(layers.has_value());
-    return layers.value_or(std::vector<NavLayerBlob>{});
+  void Build() {
+    NavWorld world;
+    EXPECT_EQ(world.Build(Strip(), NavConfig{}), NavStatus::kOk);
+  }
+  std::optional<NavGroundTiles> Stored() const {
+    return NavLayerStore::Load(folder, NavLayerStore::KeyOf(Strip(), NavConfig{}), kStripGrid);
   }
   void UseStore() {
     NavLayerStore::search_folders = {folder};
@@ -61,33 +63,44 @@ class NavLayerStoreTest : public testing::Test {
   std::vector<std::string> lines;
 };
 
-TEST_F(NavLayerStoreTest, StoredGroundGivesTheVoxelizedLayers) {
-  const std::vector<NavLayerBlob> voxelized = Layers();
-  ASSERT_FALSE(voxelized.empty());
+TEST_F(NavLayerStoreTest, ABuiltGroundIsKeptAndFoundAgain) {
   UseStore();
-  EXPECT_EQ(Layers(), voxelized);  // voxelized again, then saved
-  ASSERT_TRUE(fs::exists(StoredFile()));
-  const auto loaded =
-      NavLayerStore::Load(folder, NavLayerStore::KeyOf(Strip(), NavConfig{}), kStripGrid);
-  ASSERT_TRUE(loaded.has_value());
-  EXPECT_EQ(*loaded, voxelized);
+  Build();
+  const auto stored = Stored();
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_FALSE(stored->layers.empty());
+  EXPECT_FALSE(stored->meshTiles.empty());
+  const auto written = fs::last_write_time(StoredFile());
+  NavLayerStore::save_folder.clear();
+  Build();
+  EXPECT_EQ(fs::last_write_time(StoredFile()), written);
   EXPECT_TRUE(lines.empty());
 }
 
+// Walkers around an obstacle carved after the build, so the cache's own rebuild of stored
+// tiles is walked too.
 TEST_F(NavLayerStoreTest, WalkersMoveAlikeOnAStoredGround) {
-  auto walk = [](const WalkableGeometry& ground) {
+  auto walk = [] {
     NavWorld world;
-    EXPECT_EQ(world.Build(ground, NavConfig{}), NavStatus::kOk);
-    const NavAgentId id = world.AddAgent({2, 0, 2}, {}).value;
-    world.SetDestination(id, {10, 0, 38});
-    for (int i = 0; i < 120; ++i) world.Update(kFrame);
-    return world.Position(id);
+    EXPECT_EQ(world.Build(Strip(), NavConfig{}), NavStatus::kOk);
+    EXPECT_EQ(world.AddObstacle(NavBox{{6, 0, 20}, {3, 2, 1}}).status, NavStatus::kOk);
+    std::vector<NavAgentId> walkers;
+    for (float x : {2.0f, 6.0f, 10.0f}) {
+      walkers.push_back(world.AddAgent({x, 0, 2}, {}).value);
+      world.SetDestination(walkers.back(), {12 - x, 0, 38});
+    }
+    std::vector<glm::vec3> path;
+    for (int frame = 0; frame < 600; ++frame) {
+      world.Update(kFrame);
+      for (NavAgentId id : walkers) path.push_back(world.Position(id));
+    }
+    return path;
   };
-  const glm::vec3 fresh = walk(Strip());
+  const std::vector<glm::vec3> fresh = walk();
   UseStore();
-  walk(Strip());  // saves
-  ASSERT_TRUE(fs::exists(StoredFile()));
-  EXPECT_EQ(walk(Strip()), fresh);
+  EXPECT_EQ(walk(), fresh);  // builds and saves
+  ASSERT_TRUE(Stored().has_value());
+  EXPECT_EQ(walk(), fresh);  // from the stored file
 }
 
 TEST_F(NavLayerStoreTest, KeyFollowsGeometryAndSettings) {
@@ -113,21 +126,24 @@ class NavLayerStoreDamage : public NavLayerStoreTest, public testing::WithParamI
 
 // A damaged file is ignored with a warning, the ground voxelized again, and the file replaced.
 TEST_P(NavLayerStoreDamage, IsIgnoredAndRebuilt) {
-  const std::vector<NavLayerBlob> voxelized = Layers();
   UseStore();
-  Layers();
+  Build();
+  const auto kept = Stored();
+  ASSERT_TRUE(kept.has_value());
   std::string bytes = ReadBytes(StoredFile());
   ASSERT_GT(bytes.size(), 1000u);
   GetParam().apply(bytes);
   WriteBytes(StoredFile(), bytes);
-  EXPECT_EQ(Layers(), voxelized);
+  Build();
   bool warned = false;
-  for (const std::string& line : lines)
+  for (const std::string& line : lines) {
     warned |= line.find("ignoring damaged") != std::string::npos;
+  }
   EXPECT_TRUE(warned);
-  lines.clear();
-  EXPECT_EQ(Layers(), voxelized);
-  EXPECT_TRUE(lines.empty()) << "the rebuilt file was not saved: " << lines.front();
+  const auto rebuilt = Stored();
+  ASSERT_TRUE(rebuilt.has_value()) << "the rebuilt ground was not saved";
+  EXPECT_EQ(rebuilt->layers, kept->layers);
+  EXPECT_EQ(rebuilt->meshTiles.size(), kept->meshTiles.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,13 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Damage{"Empty", [](std::string& b) { b.clear(); }},
                     Damage{"Truncated", [](std::string& b) { b.resize(b.size() - 7); }},
                     Damage{"TrailingBytes", [](std::string& b) { b += "extra"; }},
-                    Damage{"FlippedLayerByte", [](std::string& b) { b[b.size() / 2] ^= 0x20; }},
+                    Damage{"FlippedLayerByte", [](std::string& b) { b[b.size() / 4] ^= 0x20; }},
+                    Damage{"FlippedMeshByte", [](std::string& b) { b[b.size() - 9] ^= 0x20; }},
                     Damage{"OtherMagic", [](std::string& b) { b[0] = 'X'; }},
                     Damage{"OtherVersion", [](std::string& b) { b[8] ^= 1; }},
                     Damage{"OtherKey", [](std::string& b) { b[16] ^= 1; }},
                     Damage{"HugeLayerCount", [](std::string& b) { b[15] = '\x7f'; }},
                     // A layer whose size field runs past the file.
-                    Damage{"LayerSizePastEnd", [](std::string& b) { b[32 + 3] = '\x7f'; }}),
+                    Damage{"LayerSizePastEnd", [](std::string& b) { b[40 + 3] = '\x7f'; }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NavLayerStoreTest, UnwritableFolderStillBuilds) {
