@@ -37,6 +37,10 @@ void ParticleEffectComponent::Play() {
   if (!emitter_) return;
   emitter_->Play();
   played_ = true;
+  if (!awake_) {
+    awake_ = true;
+    world().Service<ParticleService>().Wake(*this);
+  }
 }
 
 void ParticleEffectComponent::Stop() {

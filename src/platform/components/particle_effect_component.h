@@ -32,12 +32,15 @@ class ParticleEffectComponent : public Behaviour {
   // For the particle service.
   void Advance(float delta, float density);
   bool done() const { return remove_when_done_ && played_ && !IsAlive(); }
+  // Played out: the service moves it on no more until it is played again.
+  void Idle() { awake_ = false; }
 
  private:
   AssetRef effect_;
   bool play_on_create_ = true;
   bool remove_when_done_ = false;
   bool played_ = false;
+  bool awake_ = false;  // in the service's list of effects to move on
   std::optional<ParticleEmitter> emitter_;
 };
 

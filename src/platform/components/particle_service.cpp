@@ -19,14 +19,32 @@ void ParticleService::Join(ParticleEffectComponent& effect) {
   effects_.emplace_back(&effect);
 }
 
+void ParticleService::Wake(ParticleEffectComponent& effect) {
+  awake_.emplace_back(&effect);
+}
+
 void ParticleService::Advance(float delta) {
-  std::erase_if(effects_, [](const Ref<ParticleEffectComponent>& e) { return !e; });
-  const float density = ParticleDensityForQuality(Screen::quality_level());
-  for (const auto& e : effects_) {
-    if (!e->running()) continue;
-    e->Advance(delta, density);
-    if (e->done()) world_.Destroy(&e->object());
+  constexpr std::size_t kSweepSlack = 64;
+  if (effects_.size() >= 2 * swept_size_ + kSweepSlack) {
+    std::erase_if(effects_, [](const Ref<ParticleEffectComponent>& e) { return !e; });
+    swept_size_ = effects_.size();
   }
+  const float density = ParticleDensityForQuality(Screen::quality_level());
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < awake_.size(); ++i) {
+    ParticleEffectComponent* e = awake_[i].get();
+    if (!e) continue;
+    if (e->running()) {
+      e->Advance(delta, density);
+      if (e->done()) world_.Destroy(&e->object());
+      if (!e->IsAlive()) {
+        e->Idle();
+        continue;
+      }
+    }
+    awake_[kept++] = awake_[i];
+  }
+  awake_.resize(kept);
 }
 
 }  // namespace fl

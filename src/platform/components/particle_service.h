@@ -1,6 +1,7 @@
 #pragma once
 // Reads effect files once ("effect/NAME" is effects/NAME.json) and each frame moves every
-// running particle effect on. A renderer draws the live particles of effects().
+// running particle effect on that is playing or has particles left. A renderer draws the live
+// particles of effects().
 
 #include <cstdint>
 #include <map>
@@ -27,6 +28,8 @@ class ParticleService : public WorldService {
   const std::optional<ParticleEffect>& Effect(std::string_view name);
 
   void Join(ParticleEffectComponent& effect);
+  // An effect that starts playing; it is moved on each frame until it has played out.
+  void Wake(ParticleEffectComponent& effect);
   // Seeds of their own, so effects never shift the game's random numbers.
   std::uint64_t NextSeed() { return ++seeds_; }
   // Every effect component alive, in the order they were made; empty handles are skipped.
@@ -36,6 +39,12 @@ class ParticleService : public WorldService {
   World& world_;
   std::map<std::string, std::optional<ParticleEffect>, std::less<>> definitions_;
   std::vector<Ref<ParticleEffectComponent>> effects_;
+  // Removed effects leave empty handles in effects_, cleared once it has grown enough: a
+  // sweep every frame would visit every effect of every unit.
+  std::size_t swept_size_ = 0;
+  // The effects playing or with particles left. The rest stay idle until played again, so a
+  // frame costs what the live effects cost, not what every unit's effects would.
+  std::vector<Ref<ParticleEffectComponent>> awake_;
   std::uint64_t seeds_ = 0;
 };
 

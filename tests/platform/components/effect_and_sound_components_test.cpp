@@ -94,6 +94,26 @@ TEST_F(EffectAndSoundComponentsTest, PlayingAnEffectPlaysTheEffectsOfItsChildren
   EXPECT_GT(tracer->ParticleCount(), 0u);
 }
 
+// A gun's muzzle flash fires many times: played again while its particles live, it still ages
+// them once a frame; played again after it has played out, it bursts as the first time.
+TEST_F(EffectAndSoundComponentsTest, AnEffectPlaysAgainAfterItHasPlayedOut) {
+  Ref<SceneObject> gun = Spawn("gun", {0, 0, 0}, IdentityRotation());
+  ASSERT_TRUE(gun);
+  auto* flash = gun->Get<ParticleEffectComponent>();
+  flash->Play();
+  world_.Frame(kFrame);
+  const std::size_t burst = flash->ParticleCount();
+  ASSERT_GT(burst, 0u);
+  flash->Play();
+  Run(0.4f);
+  EXPECT_EQ(flash->ParticleCount(), burst);  // a lifetime of 0.5 s
+  Run(0.3f);
+  EXPECT_FALSE(flash->IsAlive());
+  flash->Play();
+  world_.Frame(kFrame);
+  EXPECT_EQ(flash->ParticleCount(), burst);
+}
+
 TEST_F(EffectAndSoundComponentsTest, EffectWithoutAnAssetIsInert) {
   SceneObject* smoke = world_.CreateObject("Smoke");
   auto* effect = smoke->Add<ParticleEffectComponent>();
