@@ -16,11 +16,17 @@ namespace {
 // Raised whenever synthesis settings change, so old cache files are not reused.
 constexpr std::string_view kCacheVersion = "speech-1";
 
+struct Collecting {
+  std::vector<std::int16_t> samples;
+  const std::atomic<bool>* cancelled = nullptr;
+};
+
+// Returning 1 makes espeak-ng stop.
 int CollectSamples(short* samples, int count, espeak_EVENT* events) {
-  if (samples && count > 0 && events && events->user_data) {
-    auto* out = static_cast<std::vector<std::int16_t>*>(events->user_data);
-    out->insert(out->end(), samples, samples + count);
-  }
+  if (!events || !events->user_data) return 0;
+  auto* out = static_cast<Collecting*>(events->user_data);
+  if (out->cancelled && out->cancelled->load()) return 1;
+  if (samples && count > 0) out->samples.insert(out->samples.end(), samples, samples + count);
   return 0;
 }
 
@@ -80,8 +86,8 @@ bool SpeechSynthesizer::ReadsAll(std::string_view text, std::string_view languag
   return true;
 }
 
-AudioResult<std::shared_ptr<const Clip>> SpeechSynthesizer::Speak(std::string_view text,
-                                                                  std::string_view language) {
+AudioResult<std::shared_ptr<const Clip>> SpeechSynthesizer::Speak(
+    std::string_view text, std::string_view language, const std::atomic<bool>* cancelled) {
   using Result = AudioResult<std::shared_ptr<const Clip>>;
   const auto voice = SpeechVoiceFor(language);
   if (!voice)
@@ -109,13 +115,15 @@ AudioResult<std::shared_ptr<const Clip>> SpeechSynthesizer::Speak(std::string_vi
   if (espeak_SetVoiceByName(std::string(*voice).c_str()) != EE_OK) {
     return Result::Failure("speech: espeak-ng has no voice \"" + std::string(*voice) + "\"");
   }
-  std::vector<std::int16_t> samples;
+  Collecting collected;
+  collected.cancelled = cancelled;
   const std::string terminated(text);
   if (espeak_Synth(terminated.c_str(), terminated.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                   nullptr, &samples) != EE_OK) {
+                   nullptr, &collected) != EE_OK) {
     return Result::Failure("speech: espeak-ng failed to speak");
   }
-  auto clip = std::make_shared<const Clip>(Clip::FromPcm16(1, rate, samples));
+  if (cancelled && cancelled->load()) return Result::Failure("speech: cancelled");
+  auto clip = std::make_shared<const Clip>(Clip::FromPcm16(1, rate, collected.samples));
   if (!file.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(cache_folder_, ec);

@@ -12,7 +12,8 @@ namespace fl {
 namespace {
 
 // espeak-ng keeps its state in globals: one synthesis at a time, whichever thread asks.
-PendingSpeech::Spoken Synthesize(std::string_view text, std::string_view language) {
+PendingSpeech::Spoken Synthesize(std::string_view text, std::string_view language,
+                                 const std::atomic<bool>* cancelled = nullptr) {
   static std::mutex speaking;
   const std::lock_guard lock(speaking);
   // The cache follows the user data folder of the moment: clips kept for another folder
@@ -25,7 +26,7 @@ PendingSpeech::Spoken Synthesize(std::string_view text, std::string_view languag
     synthesizer = std::make_unique<SpeechSynthesizer>(folder);
   }
   PendingSpeech::Spoken spoken;
-  auto made = synthesizer->Speak(text, language);
+  auto made = synthesizer->Speak(text, language, cancelled);
   if (!made) {
     spoken.warnings.push_back(fmt::format("speech ({}): {}", language, made.Error()));
     return spoken;
@@ -51,11 +52,24 @@ std::shared_ptr<const Clip> Speech::Say(std::string_view text, std::string_view 
 
 PendingSpeech PendingSpeech::Start(std::string text, std::string language) {
   PendingSpeech pending;
-  pending.spoken_ =
-      std::async(std::launch::async, [text = std::move(text), language = std::move(language)] {
-        return Synthesize(text, language);
+  pending.cancelled_ = std::make_shared<std::atomic<bool>>(false);
+  pending.spoken_ = std::async(
+      std::launch::async,
+      [text = std::move(text), language = std::move(language), cancelled = pending.cancelled_] {
+        return Synthesize(text, language, cancelled.get());
       });
   return pending;
+}
+
+PendingSpeech& PendingSpeech::operator=(PendingSpeech&& other) {
+  Cancel();
+  cancelled_ = std::move(other.cancelled_);
+  spoken_ = std::move(other.spoken_);
+  return *this;
+}
+
+void PendingSpeech::Cancel() {
+  if (cancelled_ && spoken_.valid()) cancelled_->store(true);
 }
 
 std::shared_ptr<const Clip> PendingSpeech::Take() {

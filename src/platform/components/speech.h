@@ -2,6 +2,7 @@
 // Spoken clips for the game's texts, made by the speech synthesizer and cached on disk in the
 // user's data folder (speech-cache), so each text is synthesized once per voice.
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <string>
@@ -19,9 +20,13 @@ class Speech {
 };
 
 // A text being spoken on a worker thread while frames go on: Take gives what Say would have.
+// Dropped untaken, it stops the synthesis.
 class PendingSpeech {
  public:
   PendingSpeech() = default;
+  PendingSpeech(PendingSpeech&&) = default;
+  PendingSpeech& operator=(PendingSpeech&& other);
+  ~PendingSpeech() { Cancel(); }
   static PendingSpeech Start(std::string text, std::string language);
 
   bool Started() const { return spoken_.valid(); }
@@ -34,6 +39,9 @@ class PendingSpeech {
   };
 
  private:
+  void Cancel();
+
+  std::shared_ptr<std::atomic<bool>> cancelled_;
   std::future<Spoken> spoken_;
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +97,22 @@ TEST(Speech, CachesOnDiskAndRecoversFromABadCacheFile) {
   EXPECT_NEAR(static_cast<double>(respoken.Value()->Frames()),
               static_cast<double>(first.Value()->Frames()), first.Value()->Frames() * 0.05);
   EXPECT_TRUE(LoadWav(file));
+  std::filesystem::remove_all(folder);
+}
+
+// A synthesis stopped early leaves no clip behind, in memory or on disk, for a later call to
+// take as the whole text.
+TEST(Speech, ACancelledSynthesisKeepsNothing) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("fl-speech-cancel-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  SpeechSynthesizer speech(folder);
+  const std::atomic<bool> cancelled{true};
+  EXPECT_FALSE(speech.Speak("Hold the line", "en", &cancelled));
+  EXPECT_FALSE(std::filesystem::exists(speech.CacheFile("Hold the line", "en")));
+  const auto whole = speech.Speak("Hold the line", "en");
+  ASSERT_TRUE(whole) << whole.Error();
+  EXPECT_GT(whole.Value()->DurationSeconds(), 0.3f);
   std::filesystem::remove_all(folder);
 }
 
