@@ -52,10 +52,20 @@ bool Waiting(unsigned char targetState) {
          targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
+constexpr std::uint32_t kIndexBits = 16;
+constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
+constexpr std::uint32_t kLastUse = 0xFFFF;
+
 }  // namespace
 
 void NavCrowd::Clear() {
-  agents_.clear();
+  for (std::uint32_t i = 0; i < records_.size(); ++i) {
+    Record& record = records_[i];
+    if (!record.live) continue;
+    record.live = false;
+    if (record.use < kLastUse) free_.push_back(i);
+  }
+  count_ = 0;
   crowd_.reset();
 }
 
@@ -94,13 +104,15 @@ dtCrowdAgentParams NavCrowd::CrowdParams(const NavAgentParams& params) const {
 }
 
 const NavCrowd::Agent* NavCrowd::Find(NavAgentId id) const {
-  const auto it = agents_.find(static_cast<std::uint32_t>(id));
-  return it == agents_.end() ? nullptr : &it->second;
+  const auto raw = static_cast<std::uint32_t>(id);
+  const std::uint32_t index = raw & kIndexMask;
+  if (index >= records_.size()) return nullptr;
+  const Record& record = records_[index];
+  return record.live && record.use == raw >> kIndexBits ? &record.agent : nullptr;
 }
 
 NavCrowd::Agent* NavCrowd::Find(NavAgentId id) {
-  const auto it = agents_.find(static_cast<std::uint32_t>(id));
-  return it == agents_.end() ? nullptr : &it->second;
+  return const_cast<Agent*>(static_cast<const NavCrowd&>(*this).Find(id));
 }
 
 const dtCrowdAgent* NavCrowd::Body(const Agent& agent) const {
@@ -118,18 +130,33 @@ NavResult<NavAgentId> NavCrowd::Add(glm::vec3 position, const NavAgentParams& pa
   const auto at = search.Nearest(position);
   if (!at) return {NavStatus::kNoMeshNearby};
   const dtCrowdAgentParams crowdParams = CrowdParams(params);
+  if (free_.empty() && records_.size() > kIndexMask) return {NavStatus::kFull};
   const int slot = crowd_->addAgent(&at->position.x, &crowdParams);
   if (slot < 0) return {NavStatus::kFull};
-  const std::uint32_t id = ++lastId_;
-  agents_.emplace(id, Agent{slot, params});
-  return {NavStatus::kOk, NavAgentId{id}};
+  std::uint32_t index = static_cast<std::uint32_t>(records_.size());
+  if (free_.empty()) {
+    records_.emplace_back();
+  } else {
+    index = free_.back();
+    free_.pop_back();
+  }
+  Record& record = records_[index];
+  ++record.use;
+  record.live = true;
+  record.agent = Agent{slot, params};
+  ++count_;
+  return {NavStatus::kOk, NavAgentId{record.use << kIndexBits | index}};
 }
 
 NavStatus NavCrowd::Remove(NavAgentId id) {
-  const auto it = agents_.find(static_cast<std::uint32_t>(id));
-  if (it == agents_.end()) return NavStatus::kUnknownId;
-  crowd_->removeAgent(it->second.slot);
-  agents_.erase(it);
+  Agent* agent = Find(id);
+  if (!agent) return NavStatus::kUnknownId;
+  crowd_->removeAgent(agent->slot);
+  const std::uint32_t index = static_cast<std::uint32_t>(id) & kIndexMask;
+  Record& record = records_[index];
+  record.live = false;
+  --count_;
+  if (record.use < kLastUse) free_.push_back(index);
   return NavStatus::kOk;
 }
 
@@ -263,7 +290,9 @@ bool NavCrowd::Follow(Agent& agent) {
 
 void NavCrowd::Update(float dt, const NavMeshSearch& search) {
   crowd_->update(dt, nullptr);
-  for (auto& [id, agent] : agents_) Advance(agent, dt, search);
+  for (Record& record : records_) {
+    if (record.live) Advance(record.agent, dt, search);
+  }
 }
 
 NavAgentParams NavCrowd::Params(NavAgentId id) const {

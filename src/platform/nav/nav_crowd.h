@@ -11,7 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 namespace fl {
 
@@ -26,7 +26,7 @@ class NavCrowd {
                             const NavMeshSearch& search);
   NavStatus Remove(NavAgentId id);
   bool Contains(NavAgentId id) const;
-  int Count() const { return static_cast<int>(agents_.size()); }
+  int Count() const { return count_; }
 
   NavStatus SetDestination(NavAgentId id, glm::vec3 point, const NavMeshSearch& search);
   NavStatus Stop(NavAgentId id);
@@ -78,8 +78,17 @@ class NavCrowd {
   bool Follow(Agent& agent);
 
   CrowdHandle crowd_;
-  std::unordered_map<std::uint32_t, Agent> agents_;
-  std::uint32_t lastId_ = 0;
+  // Agents by the low bits of their ids, the high bits counting the record's uses, so an id
+  // of a removed agent (or of one from before Init) never names a newer one; a record whose
+  // count is used up is retired. A flat array: every agent is looked up several times a frame.
+  struct Record {
+    std::uint32_t use = 0;
+    bool live = false;
+    Agent agent;
+  };
+  std::vector<Record> records_;
+  std::vector<std::uint32_t> free_;
+  int count_ = 0;
   float maxRadius_ = 0.0f;
   int capacity_ = 0;
 };

@@ -195,6 +195,11 @@ TEST_F(NavWorldTest, UnknownOrInvalidRequestsReportStatus) {
   EXPECT_EQ(world.SetVelocity(agent, {INFINITY, 0, 0}), NavStatus::kInvalidArgument);
   ASSERT_EQ(world.RemoveAgent(agent), NavStatus::kOk);
   EXPECT_EQ(world.RemoveAgent(agent), NavStatus::kUnknownId);
+  // The next agent may take the removed one's place; the old id still names nothing.
+  const NavAgentId next = Walker({6, 0, 5});
+  EXPECT_NE(next, agent);
+  EXPECT_TRUE(world.HasAgent(next));
+  EXPECT_FALSE(world.HasAgent(agent));
   EXPECT_EQ(world.SetDestination(agent, {6, 0, 30}), NavStatus::kUnknownId);
   EXPECT_EQ(world.Warp(agent, {6, 0, 30}), NavStatus::kUnknownId);
   EXPECT_EQ(world.SetSpeed(agent, 1.0f), NavStatus::kUnknownId);

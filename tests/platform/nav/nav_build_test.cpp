@@ -118,6 +118,9 @@ TEST_F(NavWorldTest, RebuildDropsAgentsAndObstacles) {
   const auto obstacle = world.AddObstacle(NavCylinder{{6, 0, 20}, 1.0f, 2.0f});
   Build();
   EXPECT_FALSE(world.HasAgent(agent));
+  // An agent on the new mesh never answers to an id from the old one.
+  EXPECT_NE(Walker({6, 0, 5}), agent);
+  EXPECT_FALSE(world.HasAgent(agent));
   EXPECT_EQ(world.RemoveObstacle(obstacle.value), NavStatus::kUnknownId);
 }
 
