@@ -87,9 +87,6 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
   RegisterScenePhysicsComponents(TypeTable::Get());
   RegisterSceneRenderComponents(TypeTable::Get());
   RegisterUiComponents(TypeTable::Get());
-  const NavLayerFolders nav_layers = ChooseNavLayerFolders(RunningProgram(), options.bake_nav);
-  NavLayerStore::search_folders = nav_layers.search;
-  NavLayerStore::save_folder = nav_layers.save;
 
   ResourceStore resources(*data_folder);
   ResourceStore::SetCurrent(&resources);
@@ -101,6 +98,9 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
     return 2;
   }
   resources.ReadPhrasesAhead();
+  const NavLayerFolders nav_layers = ChooseNavLayerFolders(RunningProgram(), options.bake_nav);
+  NavLayerStore::search_folders = nav_layers.search;
+  NavLayerStore::save_folder = nav_layers.save;
 
   if (!display) Screen::SetSize(options.screen_width, options.screen_height);
   // A headless run has no sound device: it does not try the sound card, and sounds cost only
@@ -199,6 +199,9 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
   if (!prefs.save_failing()) prefs.Flush();
   SetPreferences(nullptr);
   ResourceStore::SetCurrent(nullptr);
+  // Worlds built after the run (a test process) build their grounds afresh again.
+  NavLayerStore::search_folders.clear();
+  NavLayerStore::save_folder.clear();
   return status;
 }
 
