@@ -27,7 +27,13 @@ SoundSource AudioDevice::CreateSource() {
     slot->output = output_;
     slot->voice = output_->CreateSource();
   }
-  std::erase_if(slots_, [](const std::weak_ptr<SourceSlot>& s) { return s.expired(); });
+  // Swept once the list has doubled: a sweep on every creation made a burst of shots cost the
+  // square of the sources alive.
+  constexpr std::size_t kSweepSlack = 64;
+  if (slots_.size() >= 2 * swept_size_ + kSweepSlack) {
+    std::erase_if(slots_, [](const std::weak_ptr<SourceSlot>& s) { return s.expired(); });
+    swept_size_ = slots_.size();
+  }
   slots_.push_back(slot);
   return SoundSource(std::move(slot));
 }

@@ -47,6 +47,7 @@ class AudioDevice {
  private:
   std::shared_ptr<OpenAlOutput> output_;
   std::vector<std::weak_ptr<SourceSlot>> slots_;
+  std::size_t swept_size_ = 0;  // slots_ after its last sweep
   float volume_db_ = 0.0f;
 };
 
