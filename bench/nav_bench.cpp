@@ -1,13 +1,18 @@
 // Navigation on a mission-sized strip (30 m x 120 m, z along the field): mesh build, the crowd's
 // frame with 500 walking agents and 20 obstacles, and the frames that carve a new obstacle.
 
+#include "platform/nav/nav_layer_store.h"
 #include "platform/nav/nav_world.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace fl {
 namespace {
@@ -87,6 +92,39 @@ void BM_NavBuildStrip(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NavBuildStrip)->Unit(benchmark::kMillisecond);
+
+// The same build from a stored ground; each iteration also builds afresh beside it, and
+// ratio_to_fresh is the stored build's time over that one's.
+void BM_NavBuildStripStored(benchmark::State& state) {
+  const WalkableGeometry geometry = Battlefield();
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("fl-nav-bench-" + std::to_string(::getpid()));
+  NavLayerStore::save_folder = folder;
+  NavWorld().Build(geometry, NavConfig{});
+  NavLayerStore::save_folder.clear();
+  double stored = 0.0, fresh = 0.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    {
+      NavWorld world;
+      benchmark::DoNotOptimize(world.Build(geometry, NavConfig{}));
+    }
+    const auto between = std::chrono::steady_clock::now();
+    NavLayerStore::search_folders = {folder};
+    {
+      NavWorld world;
+      benchmark::DoNotOptimize(world.Build(geometry, NavConfig{}));
+    }
+    NavLayerStore::search_folders.clear();
+    const auto end = std::chrono::steady_clock::now();
+    fresh += Seconds(between - start);
+    stored += Seconds(end - between);
+    state.SetIterationTime(Seconds(end - between));
+  }
+  state.counters["ratio_to_fresh"] = stored / fresh;
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_NavBuildStripStored)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_NavCrowdFrame(benchmark::State& state) {
   WalkingCrowd crowd(static_cast<int>(state.range(0)));
