@@ -5,7 +5,10 @@
 
 #include <DetourAlloc.h>
 #include <DetourCommon.h>
+#include <DetourNavMeshBuilder.h>
 #include <DetourTileCacheBuilder.h>
+#include <Recast.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -235,12 +238,35 @@ std::string BuildGround(const WalkableGeometry& geometry, const NavConfig& confi
   return {};
 }
 
+// The shared libraries that voxelize and mesh, by path, size and time: an updated library may
+// build other tiles under the same format versions.
+std::uint64_t BuildLibraries() {
+  static const std::uint64_t identity = [] {
+    Hash64 hash(kFormatVersion);
+    for (const void* function : {reinterpret_cast<const void*>(&rcBuildCompactHeightfield),
+                                 reinterpret_cast<const void*>(&dtBuildTileCacheLayer),
+                                 reinterpret_cast<const void*>(&dtCreateNavMeshData)}) {
+      Dl_info info{};
+      if (dladdr(function, &info) == 0 || !info.dli_fname) continue;
+      const std::string file = info.dli_fname;
+      hash.Add(file.data(), file.size());
+      std::error_code ec;
+      hash.AddValue(std::filesystem::file_size(file, ec));
+      hash.AddValue(std::filesystem::last_write_time(file, ec).time_since_epoch().count());
+    }
+    return hash.Value();
+  }();
+  return identity;
+}
+
 }  // namespace
 
 std::uint64_t NavLayerStore::KeyOf(const WalkableGeometry& geometry, const NavConfig& config) {
   Hash64 hash(kFormatVersion);
   hash.AddValue(DT_TILECACHE_MAGIC);
   hash.AddValue(DT_TILECACHE_VERSION);
+  hash.AddValue(DT_NAVMESH_VERSION);
+  hash.AddValue(BuildLibraries());
   for (const float f : {config.agentRadius, config.agentHeight, config.maxClimb,
                         config.maxSlopeDegrees, config.cellSize, config.cellHeight}) {
     hash.AddValue(f);
