@@ -8,7 +8,8 @@
 // against a bare loop over a contiguous array of the same positions; compare the two.
 // BM_RenderSubmitBattle: the game's own render submission for that battle's units (N in all):
 // the render service gathering the frame and the renderer's instance batching, in this
-// thread's CPU time, without the drawing itself.
+// thread's CPU time, without the drawing itself. BM_RenderSubmitBattleLive: the same after a
+// battle frame each time, so every transform has changed since the last submission.
 
 #include <benchmark/benchmark.h>
 
@@ -97,32 +98,75 @@ BENCHMARK(BM_BattleFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-void BM_RenderSubmitBattle(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  std::unique_ptr<fl::Window> window =
-      fl::Window::Open({.title = "render bench", .size = {1280, 720}, .vsync = false});
-  std::unique_ptr<fl::Renderer> renderer = window ? fl::Renderer::Create() : nullptr;
-  if (!renderer) {
-    state.SkipWithError("no OpenGL context");
-    return;
+// The render service of a battle of `units` in all, attached to an offscreen renderer's
+// uploads but drawing nothing in the world's own frames; null (the run skipped) without GL.
+struct RenderField {
+  explicit RenderField(benchmark::State& state, int units) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    window = fl::Window::Open({.title = "render bench", .size = {1280, 720}, .vsync = false});
+    renderer = window ? fl::Renderer::Create() : nullptr;
+    if (!renderer) {
+      state.SkipWithError("no OpenGL context");
+      return;
+    }
+    Data();
+    battle = std::make_unique<BattleField>(units / 2);
+    render = &battle->world.Service<fl::RenderService>();
+    render->Attach(*renderer);
+    render->SetPresenting(false);  // the world's frames draw nothing; only the timed part runs
+    render->BuildFrame();          // meshes uploaded
   }
-  Data();
-  BattleField battle(static_cast<int>(state.range(0)) / 2);
-  fl::RenderService& render = battle.world.Service<fl::RenderService>();
-  render.Attach(*renderer);
-  render.SetPresenting(false);  // the world's frames draw nothing; only the timed part runs
-  render.BuildFrame();          // meshes uploaded
+  void Count(benchmark::State& state) const {
+    const fl::Frame& last = render->BuildFrame();
+    state.counters["part_instances"] = static_cast<double>(last.meshes.size());
+    state.counters["sprites"] = static_cast<double>(last.sprites.size());
+    state.counters["health_bars"] = static_cast<double>(last.healthBars.size());
+    state.counters["shadows"] = static_cast<double>(last.blobShadows.size());
+    state.counters["objects"] = static_cast<double>(battle->world.object_count());
+  }
+  std::unique_ptr<fl::Window> window;
+  std::unique_ptr<fl::Renderer> renderer;
+  std::unique_ptr<BattleField> battle;
+  fl::RenderService* render = nullptr;
+};
+
+// The same frame handed over again and again: the battle stands still between iterations.
+void BM_RenderSubmitBattle(benchmark::State& state) {
+  RenderField field(state, static_cast<int>(state.range(0)));
+  if (!field.render) return;
   fl::InstanceBatcher batcher;
   for (auto _ : state) {
     const double start = ThreadSeconds();
-    const fl::Frame& frame = render.BuildFrame();
+    const fl::Frame& frame = field.render->BuildFrame();
     batcher.Build(frame.meshes, ~0u);
     state.SetIterationTime(ThreadSeconds() - start);
     benchmark::DoNotOptimize(batcher.Instances().data());
   }
-  state.counters["part_instances"] = static_cast<double>(render.BuildFrame().meshes.size());
+  field.Count(state);
 }
 BENCHMARK(BM_RenderSubmitBattle)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// As the game meets it: one battle frame (untimed) before each submission, so every unit has
+// walked and every part been posed since the last one.
+void BM_RenderSubmitBattleLive(benchmark::State& state) {
+  RenderField field(state, static_cast<int>(state.range(0)));
+  if (!field.render) return;
+  fl::InstanceBatcher batcher;
+  for (auto _ : state) {
+    field.battle->Frame();
+    const double start = ThreadSeconds();
+    const fl::Frame& frame = field.render->BuildFrame();
+    batcher.Build(frame.meshes, ~0u);
+    state.SetIterationTime(ThreadSeconds() - start);
+    benchmark::DoNotOptimize(batcher.Instances().data());
+  }
+  field.Count(state);
+}
+BENCHMARK(BM_RenderSubmitBattleLive)
+    ->Arg(1000)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 constexpr int kEnemies = 1000;
 

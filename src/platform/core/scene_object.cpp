@@ -18,8 +18,15 @@ bool SceneObject::set_tag(std::string_view tag) {
     log::Error("object \"{}\": unknown tag \"{}\"", Path(), tag);
     return false;
   }
-  tag_ = *id;
+  set_tag_id(*id);
   return true;
+}
+
+void SceneObject::set_tag_id(TagId id) {
+  if (id == tag_) return;
+  const TagId before = tag_;
+  tag_ = id;
+  world_->OnTagChanged(*this, before);
 }
 
 void SceneObject::set_layer(int layer) {
@@ -52,6 +59,27 @@ void SceneObject::DetachFromParent() {
   auto& siblings = parent_ ? parent_->children_ : world_->roots_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  TransformChanged();
+}
+
+void SceneObject::MarkWorldStale() {
+  world_stale_ = true;
+  for (SceneObject* c : children_) c->TransformChanged();
+}
+
+void SceneObject::UpdateWorld() const {
+  const Mat4 local = local_matrix();
+  if (parent_) {
+    const Mat4& above = parent_->world_matrix();
+    world_matrix_ = above * local;
+    world_position_ = Vec3(above * Vec4(local_position_, 1.0f));
+    world_scale_ = parent_->lossy_scale() * local_scale_;
+  } else {
+    world_matrix_ = local;
+    world_position_ = local_position_;
+    world_scale_ = local_scale_;
+  }
+  world_stale_ = false;
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keep_world_pose) {
@@ -67,6 +95,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keep_world_pose) {
   DetachFromParent();
   parent_ = parent;
   (parent ? parent->children_ : world_->roots_).push_back(this);
+  TransformChanged();
   if (keep_world_pose) {
     set_position(world_position);
     set_rotation(world_rotation);
@@ -104,12 +133,9 @@ std::string SceneObject::Path() const {
   return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
-Vec3 SceneObject::position() const {
-  return parent_ ? parent_->TransformPoint(local_position_) : local_position_;
-}
-
 void SceneObject::set_position(Vec3 p) {
   local_position_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  TransformChanged();
 }
 
 Quat SceneObject::rotation() const {
@@ -119,15 +145,7 @@ Quat SceneObject::rotation() const {
 void SceneObject::set_rotation(Quat r) {
   r = glm::normalize(r);
   local_rotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * r) : r;
-}
-
-Vec3 SceneObject::lossy_scale() const {
-  return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_;
-}
-
-Mat4 SceneObject::world_matrix() const {
-  const Mat4 local = local_matrix();
-  return parent_ ? parent_->world_matrix() * local : local;
+  TransformChanged();
 }
 
 // Translation * rotation * scale, written out: the rotation's columns scaled, the position

@@ -31,7 +31,7 @@ class SceneObject : public Tracked {
   bool HasTag(std::string_view tag) const { return Tags::Name(tag_) == tag; }
   // Unknown tags are refused with a log line; the tag stays as it was.
   bool set_tag(std::string_view tag);
-  void set_tag_id(TagId id) { tag_ = id; }
+  void set_tag_id(TagId id);
 
   int layer() const { return layer_; }
   void set_layer(int layer);
@@ -56,23 +56,51 @@ class SceneObject : public Tracked {
 
   // Transform, local to the parent.
   Vec3 local_position() const { return local_position_; }
-  void set_local_position(Vec3 p) { local_position_ = p; }
+  void set_local_position(Vec3 p) {
+    local_position_ = p;
+    TransformChanged();
+  }
   Quat local_rotation() const { return local_rotation_; }
-  void set_local_rotation(Quat r) { local_rotation_ = glm::normalize(r); }
+  void set_local_rotation(Quat r) {
+    local_rotation_ = glm::normalize(r);
+    TransformChanged();
+  }
   Vec3 local_scale() const { return local_scale_; }
-  void set_local_scale(Vec3 s) { local_scale_ = s; }
+  void set_local_scale(Vec3 s) {
+    local_scale_ = s;
+    TransformChanged();
+  }
   Vec3 local_euler_angles() const { return ToEuler(local_rotation_); }
-  void set_local_euler_angles(Vec3 e) { local_rotation_ = FromEuler(e); }
+  void set_local_euler_angles(Vec3 e) {
+    local_rotation_ = FromEuler(e);
+    TransformChanged();
+  }
 
-  // Transform in the world.
-  Vec3 position() const;
+  // Transform in the world. The position, scale and matrix are kept from the last time they
+  // were asked for until this object's or an ancestor's transform changes: the same numbers as
+  // working them out up the chain of parents each time.
+  // The parent's world matrix applied to the local position.
+  Vec3 position() const {
+    if (!parent_) return local_position_;
+    if (world_stale_) UpdateWorld();
+    return world_position_;
+  }
   void set_position(Vec3 p);
   Quat rotation() const;
   void set_rotation(Quat r);
   Vec3 euler_angles() const { return ToEuler(rotation()); }
   void set_euler_angles(Vec3 e) { set_rotation(FromEuler(e)); }
-  Vec3 lossy_scale() const;
-  Mat4 world_matrix() const;
+  // The parent's lossy scale times the local scale.
+  Vec3 lossy_scale() const {
+    if (!parent_) return local_scale_;
+    if (world_stale_) UpdateWorld();
+    return world_scale_;
+  }
+  // The parent's world matrix times local_matrix().
+  const Mat4& world_matrix() const {
+    if (world_stale_) UpdateWorld();
+    return world_matrix_;
+  }
   // Position, rotation and scale relative to the parent as one matrix.
   Mat4 local_matrix() const;
   Vec3 forward() const { return rotation() * kForward; }
@@ -138,18 +166,34 @@ class SceneObject : public Tracked {
 
   void UpdateActiveInHierarchy(bool parent_active);
   void DetachFromParent();
+  // This object's world matrix, and so every descendant's, must be worked out again. A stale
+  // object's descendants are all stale (an object is brought up to date only after its
+  // parent), so the walk stops at one that already is.
+  void TransformChanged() {
+    if (!world_stale_) MarkWorldStale();
+  }
+  void MarkWorldStale();
+  void UpdateWorld() const;
 
-  World* world_;
-  std::string name_;
+  // What drawing reads of every object each frame sits in the object's first two cache lines:
+  // the flags, the layer and the transform in the world, worked out from the local one and the
+  // parent's when first asked for after a change (valid while !world_stale_).
+  SceneObject* parent_ = nullptr;
   TagId tag_ = 0;
-  int layer_ = 0;
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;
   bool keep_across_loads_ = false;
   bool destroying_ = false;
   bool constructed_ = false;  // moments run only once the loader has finished the tree
-  std::size_t slot_ = 0;      // index in the world's object list
-  SceneObject* parent_ = nullptr;
+  mutable bool world_stale_ = true;
+  int layer_ = 0;
+  mutable Vec3 world_position_{0.0f};
+  mutable Vec3 world_scale_{1.0f};
+  alignas(64) mutable Mat4 world_matrix_{1.0f};
+
+  World* world_;
+  std::string name_;
+  std::size_t slot_ = 0;  // index in the world's object list
   std::vector<SceneObject*> children_;
   Vec3 local_position_{0.0f};
   Quat local_rotation_ = IdentityRotation();

@@ -112,8 +112,15 @@ SceneObject* World::Find(std::string_view name_or_path) const {
 SceneObject* World::FindWithTag(std::string_view tag) const {
   auto id = Tags::Find(tag);
   if (!id) return nullptr;
-  for (const auto& o : objects_) {
-    if (o->tag_ == *id && o->active_in_hierarchy_ && !o->destroying_) return o.get();
+  if (*id == 0) {
+    for (const auto& o : objects_) {
+      if (o && o->tag_ == 0 && o->active_in_hierarchy_ && !o->destroying_) return o.get();
+    }
+    return nullptr;
+  }
+  if (*id >= tagged_.size()) return nullptr;
+  for (SceneObject* o : tagged_[*id]) {
+    if (o->active_in_hierarchy_ && !o->destroying_) return o;
   }
   return nullptr;
 }
@@ -122,10 +129,38 @@ std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;
   auto id = Tags::Find(tag);
   if (!id) return out;
-  for (const auto& o : objects_) {
-    if (o->tag_ == *id && o->active_in_hierarchy_ && !o->destroying_) out.push_back(o.get());
+  if (*id == 0) {
+    for (const auto& o : objects_) {
+      if (o && o->tag_ == 0 && o->active_in_hierarchy_ && !o->destroying_) out.push_back(o.get());
+    }
+    return out;
+  }
+  if (*id >= tagged_.size()) return out;
+  for (SceneObject* o : tagged_[*id]) {
+    if (o->active_in_hierarchy_ && !o->destroying_) out.push_back(o);
   }
   return out;
+}
+
+void World::OnTagChanged(SceneObject& o, TagId before) {
+  if (before != 0) Unlist(o, before);
+  if (o.tag_ == 0) return;
+  if (o.tag_ >= tagged_.size()) tagged_.resize(std::size_t(o.tag_) + 1);
+  // By place in the object list, which is creation order; usually the newest, so at the end.
+  std::vector<SceneObject*>& list = tagged_[o.tag_];
+  const auto at =
+      std::upper_bound(list.begin(), list.end(), o.slot_,
+                       [](std::size_t slot, const SceneObject* p) { return slot < p->slot_; });
+  list.insert(at, &o);
+}
+
+void World::Unlist(SceneObject& o, TagId tag) {
+  if (tag >= tagged_.size()) return;
+  std::vector<SceneObject*>& list = tagged_[tag];
+  auto at =
+      std::lower_bound(list.begin(), list.end(), o.slot_,
+                       [](const SceneObject* p, std::size_t slot) { return p->slot_ < slot; });
+  if (at != list.end() && *at == &o) list.erase(at);
 }
 
 // --- Behaviour state ---------------------------------------------------------------
@@ -450,6 +485,7 @@ void World::RemoveDestroyed() {
 // Leaves the object's slot empty; SweepObjects closes the gaps once for the whole batch.
 void World::RemoveObjectNow(SceneObject& o) {
   if (o.slot_ >= objects_.size() || objects_[o.slot_].get() != &o) return;
+  if (o.tag_ != 0) Unlist(o, o.tag_);
   objects_[o.slot_].reset();
   objects_swept_ = false;
 }

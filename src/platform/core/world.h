@@ -164,6 +164,7 @@ class World {
   void OnAttached(Behaviour& b);
   void OnActiveChanged(SceneObject& o);
   void OnEnabledChanged(Behaviour& b);
+  void OnTagChanged(SceneObject& o, TagId before);
 
  private:
   struct DelayedCall {
@@ -197,6 +198,7 @@ class World {
   void CollectTree(SceneObject& o, std::vector<SceneObject*>& out);
   void RemoveBehaviourNow(Behaviour& b);
   void CompactLists();
+  void Unlist(SceneObject& o, TagId tag);
 
   Clock clock_;
   Random random_;
@@ -204,6 +206,9 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
   bool objects_swept_ = true;                          // no empty slots
   std::vector<SceneObject*> roots_;
+  // The objects of each tag but "Untagged" (0), in creation order: a look-up by tag walks
+  // them alone instead of every object.
+  std::vector<std::vector<SceneObject*>> tagged_;
   // Running behaviours by exact type, for the kinds ForEachRunning was asked for.
   std::vector<std::pair<std::type_index, std::unique_ptr<RunList>>> running_by_type_;
   RunList every_frame_;

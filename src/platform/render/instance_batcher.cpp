@@ -12,25 +12,56 @@ bool Selected(const MeshInstance& instance, std::uint32_t layerMask) {
          (layerMask & (1u << instance.layer)) != 0;
 }
 
+// Mesh ids up to this are looked up in a plain array; the renderer numbers them from 1 up.
+constexpr std::uint32_t kDirectMeshes = 1u << 16;
+
 }  // namespace
+
+std::uint32_t InstanceBatcher::BatchOf(MeshId mesh, TextureId texture) {
+  const auto id = std::uint32_t(mesh);
+  if (id < kDirectMeshes) {
+    if (id >= byMesh_.size()) byMesh_.resize(std::size_t(id) + 1);
+    MeshSlot& slot = byMesh_[id];
+    if (slot.build != build_) {
+      slot = {build_, texture, std::uint32_t(batches_.size())};
+      batches_.push_back({mesh, texture, 0, 0});
+      return slot.batch;
+    }
+    if (slot.texture == texture) return slot.batch;
+    // The same mesh with another picture: rare, found by both.
+  }
+  if (!byKeyUsed_) {
+    batchOfKey_.clear();
+    byKeyUsed_ = true;
+  }
+  auto [it, added] = batchOfKey_.try_emplace((std::uint64_t(mesh) << 32) | std::uint64_t(texture),
+                                             std::uint32_t(batches_.size()));
+  if (added) batches_.push_back({mesh, texture, 0, 0});
+  return it->second;
+}
 
 void InstanceBatcher::Build(const std::vector<MeshInstance>& instances, std::uint32_t layerMask,
                             const Filter& keep) {
   batches_.clear();
-  batchOfKey_.clear();
-  batchOfInstance_.assign(instances.size(), UINT32_MAX);
+  byKeyUsed_ = false;
+  if (++build_ == 0) {  // the counter came round: forget every slot's build
+    byMesh_.assign(byMesh_.size(), MeshSlot{});
+    build_ = 1;
+  }
+  batchOfInstance_.resize(instances.size());
 
   // Count per batch, remembering the batch of each instance (consecutive instances often share).
   std::uint64_t lastKey = UINT64_MAX;
   std::uint32_t lastBatch = 0;
   for (std::size_t i = 0; i < instances.size(); ++i) {
-    if (!Selected(instances[i], layerMask) || (keep && !keep(instances[i]))) continue;
+    if (!Selected(instances[i], layerMask) || (keep && !keep(instances[i]))) {
+      batchOfInstance_[i] = UINT32_MAX;
+      continue;
+    }
     const std::uint64_t key = KeyOf(instances[i]);
     if (key != lastKey) {
-      auto [it, added] = batchOfKey_.try_emplace(key, std::uint32_t(batches_.size()));
-      if (added) batches_.push_back({instances[i].mesh, instances[i].texture, 0, 0});
+      lastBatch = BatchOf(instances[i].mesh, instances[i].texture);
       lastKey = key;
-      lastBatch = it->second;
     }
     batchOfInstance_[i] = lastBatch;
     ++batches_[lastBatch].count;

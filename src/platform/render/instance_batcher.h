@@ -37,10 +37,24 @@ class InstanceBatcher {
   const std::vector<InstanceBatch>& Batches() const { return batches_; }
 
  private:
+  // The batch of a mesh and texture in this build, made when first seen.
+  std::uint32_t BatchOf(MeshId mesh, TextureId texture);
+
   std::vector<InstanceData> instances_;
   std::vector<InstanceBatch> batches_;
   std::vector<std::uint32_t> batchOfInstance_;
+  // By mesh id: the batch of that mesh with the texture it was first seen with, valid while
+  // `build` is this build's number, so nothing needs clearing between builds.
+  struct MeshSlot {
+    std::uint32_t build = 0;
+    TextureId texture = TextureId::kWhite;
+    std::uint32_t batch = 0;
+  };
+  std::vector<MeshSlot> byMesh_;
+  std::uint32_t build_ = 0;
+  // Mesh ids past the array's reach, and a mesh seen with a second texture.
   std::unordered_map<std::uint64_t, std::uint32_t> batchOfKey_;
+  bool byKeyUsed_ = false;
 };
 
 }  // namespace fl

@@ -55,46 +55,33 @@ void RenderService::AddFrameContributor(std::function<void(Frame&)> contributor)
   contributors_.push_back(std::move(contributor));
 }
 
-void RenderService::GatherRunning() {
-  running_.cameras.clear();
-  running_.lights.clear();
-  running_.models.clear();
-  running_.sprites.clear();
-  running_.health_bars.clear();
-  running_.shadows.clear();
-  // An object being removed at the end of this frame is no longer drawn.
-  const auto gather = [this]<typename T>(std::vector<const T*>& into) {
-    world_.ForEachRunning<T>([&into](const T& b) {
-      if (!b.object().destroying()) into.push_back(&b);
-    });
-  };
-  gather(running_.cameras);
-  gather(running_.lights);
-  gather(running_.models);
-  gather(running_.sprites);
-  gather(running_.health_bars);
-  gather(running_.shadows);
-}
-
 const Frame& RenderService::BuildFrame() {
   frame_.Clear();
   frame_.lighting = Lighting{};
   frame_.postProcess = PostProcessSettings{};
 
-  GatherRunning();
-  std::vector<const Camera*>& cameras = running_.cameras;
-  std::stable_sort(cameras.begin(), cameras.end(),
+  // An object being removed at the end of this frame is no longer drawn. Only the cameras are
+  // gathered, to be put in order; everything else is read straight from the world's lists.
+  cameras_.clear();
+  world_.ForEachRunning<Camera>([this](const Camera& c) {
+    if (!c.object().destroying()) cameras_.push_back(&c);
+  });
+  std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  for (const Camera* c : cameras) frame_.cameras.push_back(c->View());
+  for (const Camera* c : cameras_) frame_.cameras.push_back(c->View());
   // The grade belongs to the main camera, or else to the one drawn last.
   const Camera* graded = Camera::Main(world_);
-  if (!graded && !cameras.empty()) graded = cameras.back();
+  if (!graded && !cameras_.empty()) graded = cameras_.back();
   if (graded) {
     if (const auto* post = graded->object().Get<PostProcessing>(); post && post->running()) {
       frame_.postProcess = post->Settings();
     }
   }
-  if (!running_.lights.empty()) running_.lights.front()->Apply(frame_.lighting);
+  const SceneLight* light = nullptr;
+  world_.ForEachRunning<SceneLight>([&light](const SceneLight& l) {
+    if (!light && !l.object().destroying()) light = &l;
+  });
+  if (light) light->Apply(frame_.lighting);
   AddModels();
   AddFlatItems();
   AddParticles();
@@ -108,77 +95,66 @@ void RenderService::Render() {
 }
 
 void RenderService::AddModels() {
-  for (const ModelRenderer* r : running_.models) {
-    if (!r->built()) continue;
-    const std::vector<ModelPart>& model = r->built()->parts;
-    const ModelOnGpu& gpu = Upload(r->built_name(), *r->built());
-    const std::vector<MeshId>& ids = gpu.meshes;
-    const std::size_t count = std::min({ids.size(), r->parts().size(), model.size()});
-    // A part's world matrix is its parent part's times its own, so each part builds on the
-    // one worked out before it instead of walking up to the root again.
-    part_matrices_.resize(count);
-    const Mat4 root = r->object().world_matrix();
-    const Vec4 tint = r->DrawTint();
+  world_.ForEachRunning<ModelRenderer>([this](const ModelRenderer& r) {
+    if (!r.built() || r.object().destroying()) return;
+    const ModelOnGpu& gpu = GpuModelOf(r);
+    const std::vector<Ref<SceneObject>>& parts = r.parts();
+    const std::size_t count = std::min({gpu.meshes.size(), parts.size(), r.built()->parts.size()});
+    const Vec4 tint = r.DrawTint();
     for (std::size_t i = 0; i < count; ++i) {
-      const SceneObject* part = r->parts()[i].get();
-      if (!part) continue;
-      const int parent = model[i].parent;
-      const bool in_model = parent < static_cast<int>(i);
-      const SceneObject* above = parent < 0 ? &r->object()
-                                 : in_model ? r->parts()[static_cast<std::size_t>(parent)].get()
-                                            : nullptr;
-      part_matrices_[i] =
-          above && part->parent() == above
-              ? (parent < 0 ? root : part_matrices_[static_cast<std::size_t>(parent)]) *
-                    part->local_matrix()
-              : part->world_matrix();
-      if (ids[i] == MeshId::kNone || !part->active_in_hierarchy()) continue;
-      frame_.meshes.push_back({.mesh = ids[i],
-                               .model = part_matrices_[i],
+      if (gpu.meshes[i] == MeshId::kNone) continue;
+      const SceneObject* part = parts[i].get();
+      if (!part || !part->active_in_hierarchy()) continue;
+      frame_.meshes.push_back({.mesh = gpu.meshes[i],
+                               .model = part->world_matrix(),
                                .tint = tint,
                                .texture = gpu.pictures[i],
                                .layer = LayerOf(*part)});
     }
-  }
+  });
 }
 
 void RenderService::AddFlatItems() {
-  for (const SpriteRenderer* s : running_.sprites) {
-    const SceneObject& o = s->object();
+  world_.ForEachRunning<SpriteRenderer>([this](const SpriteRenderer& s) {
+    const SceneObject& o = s.object();
+    if (o.destroying()) return;
     const Vec3 scale = o.lossy_scale();
     frame_.sprites.push_back(
-        {.texture = s->picture.empty() ? TextureId::kWhite : Picture(s->picture.name),
+        {.texture = s.picture.empty() ? TextureId::kWhite : SpritePicture(s.picture.name),
          .position = o.position(),
-         .size = s->size * Vec2(scale.x, s->flatOnGround ? scale.z : scale.y),
-         .color = s->color,
-         .rotationDegrees = s->rotation,
-         .facing = s->flatOnGround ? SpriteFacing::kGround : SpriteFacing::kCamera,
+         .size = s.size * Vec2(scale.x, s.flatOnGround ? scale.z : scale.y),
+         .color = s.color,
+         .rotationDegrees = s.rotation,
+         .facing = s.flatOnGround ? SpriteFacing::kGround : SpriteFacing::kCamera,
          .layer = LayerOf(o)});
-  }
-  for (const HealthBarDisplay* h : running_.health_bars) {
-    frame_.healthBars.push_back({.position = h->object().position() + h->offset,
-                                 .size = h->size,
-                                 .fill = std::clamp(h->fill, 0.0f, 1.0f),
-                                 .fillColor = h->fillColor,
-                                 .backColor = h->backColor,
-                                 .layer = LayerOf(h->object())});
-  }
-  for (const BlobShadowCaster* b : running_.shadows) {
-    const SceneObject& o = b->object();
+  });
+  world_.ForEachRunning<HealthBarDisplay>([this](const HealthBarDisplay& h) {
+    const SceneObject& o = h.object();
+    if (o.destroying()) return;
+    frame_.healthBars.push_back({.position = o.position() + h.offset,
+                                 .size = h.size,
+                                 .fill = std::clamp(h.fill, 0.0f, 1.0f),
+                                 .fillColor = h.fillColor,
+                                 .backColor = h.backColor,
+                                 .layer = LayerOf(o)});
+  });
+  world_.ForEachRunning<BlobShadowCaster>([this](const BlobShadowCaster& b) {
+    const SceneObject& o = b.object();
+    if (o.destroying()) return;
     const Vec3 p = o.position();
     const Vec3 scale = o.lossy_scale();
-    frame_.blobShadows.push_back({.position = {p.x, b->groundHeight, p.z},
-                                  .radius = b->radius * std::max(scale.x, scale.z),
-                                  .opacity = b->opacity,
+    frame_.blobShadows.push_back({.position = {p.x, b.groundHeight, p.z},
+                                  .radius = b.radius * std::max(scale.x, scale.z),
+                                  .opacity = b.opacity,
                                   .layer = LayerOf(o)});
-  }
+  });
 }
 
 void RenderService::AddParticles() {
   const ParticleService* service = world_.FindService<ParticleService>();
   if (!service) return;
   for (const auto& effect : service->effects()) {
-    if (!effect || !effect->running()) continue;
+    if (!effect || !effect->running() || effect->particles().empty()) continue;
     const std::uint8_t layer = LayerOf(effect->object());
     const ParticleEffect& definition = effect->definition();
     const ParticleLook look = LookOf(definition.shape);
@@ -210,6 +186,34 @@ const RenderService::ModelOnGpu& RenderService::Upload(std::string_view name, co
     gpu.pictures.push_back(part.picture.empty() ? TextureId::kWhite : Picture(part.picture));
   }
   return models_.emplace(std::string(name), std::move(gpu)).first->second;
+}
+
+const RenderService::ModelOnGpu& RenderService::GpuModelOf(const ModelRenderer& r) {
+  // The same model as the renderer before (a row of one kind) is the usual case.
+  if (r.built() == last_model_.model) return *last_model_.gpu;
+  if (auto it = gpu_of_model_.find(r.built()); it != gpu_of_model_.end()) {
+    last_model_ = {r.built(), it->second};
+    return *it->second;
+  }
+  const ModelOnGpu& gpu = Upload(r.built_name(), *r.built());
+  // Nothing is kept until there is a renderer to upload to.
+  if (renderer_) {
+    gpu_of_model_.emplace(r.built(), &gpu);
+    last_model_ = {r.built(), &gpu};
+  }
+  return gpu;
+}
+
+TextureId RenderService::SpritePicture(const std::string& name) {
+  for (const RecentPicture& recent : recent_pictures_) {
+    if (recent.name && *recent.name == name) return recent.id;
+  }
+  const TextureId id = Picture(name);
+  const auto it = pictures_.find(name);
+  if (it == pictures_.end()) return id;  // no renderer yet: nothing was kept
+  std::move_backward(recent_pictures_.begin(), recent_pictures_.end() - 1, recent_pictures_.end());
+  recent_pictures_.front() = {&it->first, it->second};
+  return id;
 }
 
 TextureId RenderService::Picture(std::string_view name) {

@@ -7,10 +7,12 @@
 #include "platform/render/frame.h"
 #include "platform/render/render_ids.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace fl {
@@ -49,14 +51,17 @@ class RenderService : public WorldService {
   void Render() override;
 
  private:
-  // The running renderer components, cameras and lights, in the order they were attached.
-  void GatherRunning();
   // A model's meshes and part pictures on the GPU, uploaded on its first use.
   struct ModelOnGpu {
     std::vector<MeshId> meshes;       // one per part
     std::vector<TextureId> pictures;  // one per part
   };
   const ModelOnGpu& Upload(std::string_view name, const Model& model);
+  // Upload's answer for the renderer's built model, found by the model's address (the world's
+  // model library keeps each model for the world's life) instead of by its name.
+  const ModelOnGpu& GpuModelOf(const ModelRenderer& renderer);
+  // Picture, with the few names sprites used last looked up first.
+  TextureId SpritePicture(const std::string& name);
   void AddModels();
   void AddFlatItems();
   // The live particles of every running effect; their density follows the quality level.
@@ -65,18 +70,18 @@ class RenderService : public WorldService {
   World& world_;
   Renderer* renderer_ = nullptr;
   bool presenting_ = true;
-  struct Running {
-    std::vector<const Camera*> cameras;
-    std::vector<const SceneLight*> lights;
-    std::vector<const ModelRenderer*> models;
-    std::vector<const SpriteRenderer*> sprites;
-    std::vector<const HealthBarDisplay*> health_bars;
-    std::vector<const BlobShadowCaster*> shadows;
-  };
-
   Frame frame_;
-  Running running_;                  // this frame's, kept to spare the allocations
-  std::vector<Mat4> part_matrices_;  // one model's, reused
+  std::vector<const Camera*> cameras_;  // this frame's, kept to spare the allocations
+  std::unordered_map<const Model*, const ModelOnGpu*> gpu_of_model_;
+  struct LastModel {
+    const Model* model = nullptr;
+    const ModelOnGpu* gpu = nullptr;
+  } last_model_;
+  struct RecentPicture {
+    const std::string* name = nullptr;  // a key of pictures_
+    TextureId id = TextureId::kWhite;
+  };
+  std::array<RecentPicture, 4> recent_pictures_{};
   std::vector<std::function<void(Frame&)>> contributors_;
   std::map<std::string, ModelOnGpu, std::less<>> models_;
   std::map<std::string, TextureId, std::less<>> pictures_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "platform/core/math.h"
 #include "platform/core/world.h"
 
@@ -96,6 +99,91 @@ TEST(Transform, ParentChildPosesAndMoves) {
   child->SetParent(nullptr);  // keeps its world pose
   ExpectNear(child->forward(), {0, 0, 1});
   EXPECT_EQ(child->parent(), nullptr);
+}
+
+// The world transform worked out from scratch up the chain of parents, as before it was kept.
+Mat4 ChainMatrix(const SceneObject& o) {
+  return o.parent() ? ChainMatrix(*o.parent()) * o.local_matrix() : o.local_matrix();
+}
+Vec3 ChainScale(const SceneObject& o) {
+  return o.parent() ? ChainScale(*o.parent()) * o.local_scale() : o.local_scale();
+}
+Vec3 ChainPosition(const SceneObject& o) {
+  return o.parent() ? Vec3(ChainMatrix(*o.parent()) * Vec4(o.local_position(), 1.0f))
+                    : o.local_position();
+}
+// Bit for bit: a kept transform must give the same numbers, not nearly the same.
+void ExpectSameAsChain(const SceneObject& o) {
+  SCOPED_TRACE(o.Path());
+  const Mat4 m = ChainMatrix(o);
+  const Vec3 s = ChainScale(o);
+  const Vec3 p = ChainPosition(o);
+  EXPECT_EQ(std::memcmp(&o.world_matrix(), &m, sizeof m), 0);
+  const Vec3 kept_scale = o.lossy_scale();
+  const Vec3 kept_position = o.position();
+  EXPECT_EQ(std::memcmp(&kept_scale, &s, sizeof s), 0);
+  EXPECT_EQ(std::memcmp(&kept_position, &p, sizeof p), 0);
+}
+
+TEST(Transform, KeptWorldTransformFollowsEveryChange) {
+  World world;
+  SceneObject* root = world.CreateObject("root");
+  SceneObject* arm = world.CreateObject("arm", root);
+  SceneObject* hand = world.CreateObject("hand", arm);
+  SceneObject* other = world.CreateObject("other");
+  other->set_position({-3, 1, 2});
+  root->set_position({1, 2, 3});
+  arm->set_local_position({0.3f, 1.1f, -0.2f});
+  arm->set_local_euler_angles({10, 20, 30});
+  hand->set_local_position({0, 0.7f, 0.1f});
+  hand->set_local_scale({1.5f, 0.5f, 2.0f});
+  const std::vector<SceneObject*> all{root, arm, hand, other};
+  const auto check = [&all](const char* after) {
+    SCOPED_TRACE(after);
+    for (const SceneObject* o : all) ExpectSameAsChain(*o);
+  };
+  check("set up");
+  // Read the hand first, then change something above it: the hand must follow.
+  root->set_position({4, 0, -1});
+  check("root moved");
+  root->set_local_rotation(FromEuler({0, 75, 0}));
+  check("root turned");
+  root->set_local_scale({2, 2, 2});
+  check("root scaled");
+  arm->Rotate({5, 0, 0});
+  check("arm rotated");
+  arm->set_local_euler_angles({-40, 0, 12});
+  check("arm posed by angles");
+  arm->Translate({0, 0, 1});
+  check("arm moved along itself");
+  hand->set_rotation(FromEuler({0, 0, 90}));
+  check("hand turned in the world");
+  // Only the arm read since the root moved: the hand below must still follow.
+  root->set_local_position({7, 7, 7});
+  (void)arm->world_matrix();
+  root->set_local_position({8, 7, 7});
+  check("root moved twice, arm read between");
+  arm->SetParent(other);
+  check("arm under another root, keeping its pose");
+  arm->SetParent(root, false);
+  check("arm back under the root, keeping its local pose");
+  arm->SetParent(nullptr);
+  check("arm a root");
+}
+
+TEST(Transform, KeptWorldTransformOfAnObjectWhoseParentIsRemoved) {
+  World world;
+  SceneObject* root = world.CreateObject("root");
+  SceneObject* child = world.CreateObject("child", root);
+  root->set_position({5, 0, 0});
+  child->set_local_position({1, 0, 0});
+  ExpectNear(child->position(), {6, 0, 0});
+  child->SetParent(nullptr, false);
+  ExpectNear(child->position(), {1, 0, 0});
+  ExpectSameAsChain(*child);
+  world.Destroy(root);
+  world.Frame(0.02f);
+  ExpectSameAsChain(*child);
 }
 
 TEST(Transform, ChildOrderAndFindByPath) {

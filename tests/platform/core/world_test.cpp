@@ -153,6 +153,52 @@ TEST_F(WorldTest, FindByTagAndBehaviourSeeOnlyActiveObjects) {
   EXPECT_EQ(world.FindBehaviour<Counter>(), nullptr);
 }
 
+TEST_F(WorldTest, FindByTagKeepsCreationOrderThroughRetaggingAndRemoval) {
+  std::vector<SceneObject*> made;
+  for (int i = 0; i < 6; ++i) made.push_back(world.CreateObject("o"));
+  SceneObject* child = world.CreateObject("child", made[5]);
+  // Tagged out of creation order: still found in creation order.
+  ASSERT_TRUE(made[4]->set_tag("enemy"));
+  ASSERT_TRUE(made[1]->set_tag("enemy"));
+  ASSERT_TRUE(child->set_tag("enemy"));
+  ASSERT_TRUE(made[2]->set_tag("enemy"));
+  ASSERT_TRUE(made[3]->set_tag("ally"));
+  EXPECT_EQ(world.FindWithTag("enemy"), made[1]);
+  EXPECT_EQ(world.FindAllWithTag("enemy"),
+            (std::vector<SceneObject*>{made[1], made[2], made[4], child}));
+  EXPECT_EQ(world.FindWithTag("ally"), made[3]);
+  EXPECT_EQ(world.FindWithTag("MainCamera"), nullptr);
+  EXPECT_EQ(world.FindWithTag("Untagged"), made[0]);
+  EXPECT_EQ(world.FindAllWithTag("Untagged"), (std::vector<SceneObject*>{made[0], made[5]}));
+
+  // Retagged: leaves the one list for the other, in its place by creation.
+  ASSERT_TRUE(made[1]->set_tag("ally"));
+  EXPECT_EQ(world.FindAllWithTag("ally"), (std::vector<SceneObject*>{made[1], made[3]}));
+  EXPECT_EQ(world.FindWithTag("enemy"), made[2]);
+  ASSERT_TRUE(made[2]->set_tag("Untagged"));
+  EXPECT_EQ(world.FindAllWithTag("enemy"), (std::vector<SceneObject*>{made[4], child}));
+  EXPECT_EQ(world.FindWithTag("Untagged"), made[0]);
+
+  // Being destroyed hides an object at once; removal takes it out of the lists.
+  world.Destroy(made[4]);
+  EXPECT_EQ(world.FindWithTag("enemy"), child);
+  world.Frame(0.02f);
+  EXPECT_EQ(world.FindAllWithTag("enemy"), std::vector<SceneObject*>{child});
+  world.Destroy(made[5]);  // the child leaves with its parent
+  world.Frame(0.02f);
+  EXPECT_EQ(world.FindWithTag("enemy"), nullptr);
+  EXPECT_TRUE(world.FindAllWithTag("enemy").empty());
+
+  // Objects made after removals come after the ones left.
+  SceneObject* later = world.CreateObject("later");
+  ASSERT_TRUE(later->set_tag("ally"));
+  ASSERT_TRUE(made[0]->set_tag("ally"));
+  EXPECT_EQ(world.FindAllWithTag("ally"),
+            (std::vector<SceneObject*>{made[0], made[1], made[3], later}));
+  made[0]->SetActive(false);
+  EXPECT_EQ(world.FindWithTag("ally"), made[1]);
+}
+
 class Drawn final : public Behaviour {};
 
 std::vector<const Drawn*> RunningDrawn(World& world) {
