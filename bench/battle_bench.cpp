@@ -140,7 +140,7 @@ void BM_RenderSubmitBattle(benchmark::State& state) {
     const fl::Frame& frame = field.render->BuildFrame();
     batcher.Build(frame.meshes, ~0u);
     state.SetIterationTime(ThreadSeconds() - start);
-    benchmark::DoNotOptimize(batcher.Instances().data());
+    benchmark::DoNotOptimize(batcher.Batches().data());
   }
   field.Count(state);
 }
@@ -158,7 +158,7 @@ void BM_RenderSubmitBattleLive(benchmark::State& state) {
     const fl::Frame& frame = field.render->BuildFrame();
     batcher.Build(frame.meshes, ~0u);
     state.SetIterationTime(ThreadSeconds() - start);
-    benchmark::DoNotOptimize(batcher.Instances().data());
+    benchmark::DoNotOptimize(batcher.Batches().data());
   }
   field.Count(state);
 }

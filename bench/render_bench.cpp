@@ -93,7 +93,7 @@ double SecondsPerSubmit(const Battle& battle, int repeats) {
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < repeats; ++i) {
     Submit(battle, float(i) * 0.016f, frame, batcher, pose);
-    benchmark::DoNotOptimize(batcher.Instances().data());
+    benchmark::DoNotOptimize(batcher.Batches().data());
   }
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
 }
@@ -110,7 +110,7 @@ void BM_RenderSubmitUnits(benchmark::State& state) {
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     Submit(battle, time += 0.016f, frame, batcher, pose);
-    benchmark::DoNotOptimize(batcher.Instances().data());
+    benchmark::DoNotOptimize(batcher.Batches().data());
   }
   const double perFrame =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /

@@ -1,11 +1,9 @@
 #include "platform/render/instance_batcher.h"
 
+#include <algorithm>
+
 namespace fl {
 namespace {
-
-std::uint64_t KeyOf(const MeshInstance& instance) {
-  return (std::uint64_t(instance.mesh) << 32) | std::uint64_t(instance.texture);
-}
 
 bool Selected(const MeshInstance& instance, std::uint32_t layerMask) {
   return instance.mesh != MeshId::kNone && instance.layer < 32 &&
@@ -23,8 +21,7 @@ std::uint32_t InstanceBatcher::BatchOf(MeshId mesh, TextureId texture) {
     if (id >= byMesh_.size()) byMesh_.resize(std::size_t(id) + 1);
     MeshSlot& slot = byMesh_[id];
     if (slot.build != build_) {
-      slot = {build_, texture, std::uint32_t(batches_.size())};
-      batches_.push_back({mesh, texture, 0, 0});
+      slot = {build_, texture, NewBatch(mesh, texture)};
       return slot.batch;
     }
     if (slot.texture == texture) return slot.batch;
@@ -34,10 +31,19 @@ std::uint32_t InstanceBatcher::BatchOf(MeshId mesh, TextureId texture) {
     batchOfKey_.clear();
     byKeyUsed_ = true;
   }
-  auto [it, added] = batchOfKey_.try_emplace((std::uint64_t(mesh) << 32) | std::uint64_t(texture),
-                                             std::uint32_t(batches_.size()));
-  if (added) batches_.push_back({mesh, texture, 0, 0});
-  return it->second;
+  const std::uint64_t key = (std::uint64_t(mesh) << 32) | std::uint64_t(texture);
+  if (auto it = batchOfKey_.find(key); it != batchOfKey_.end()) return it->second;
+  const std::uint32_t batch = NewBatch(mesh, texture);
+  batchOfKey_.emplace(key, batch);
+  return batch;
+}
+
+std::uint32_t InstanceBatcher::NewBatch(MeshId mesh, TextureId texture) {
+  const auto batch = std::uint32_t(batches_.size());
+  batches_.push_back({mesh, texture, 0, 0});
+  if (instancesOf_.size() <= batch) instancesOf_.emplace_back();
+  instancesOf_[batch].clear();
+  return batch;
 }
 
 void InstanceBatcher::Build(const std::vector<MeshInstance>& instances, std::uint32_t layerMask,
@@ -48,36 +54,31 @@ void InstanceBatcher::Build(const std::vector<MeshInstance>& instances, std::uin
     byMesh_.assign(byMesh_.size(), MeshSlot{});
     build_ = 1;
   }
-  batchOfInstance_.resize(instances.size());
 
-  // Count per batch, remembering the batch of each instance (consecutive instances often share).
-  std::uint64_t lastKey = UINT64_MAX;
-  std::uint32_t lastBatch = 0;
-  for (std::size_t i = 0; i < instances.size(); ++i) {
-    if (!Selected(instances[i], layerMask) || (keep && !keep(instances[i]))) {
-      batchOfInstance_[i] = UINT32_MAX;
-      continue;
-    }
-    const std::uint64_t key = KeyOf(instances[i]);
-    if (key != lastKey) {
-      lastBatch = BatchOf(instances[i].mesh, instances[i].texture);
-      lastKey = key;
-    }
-    batchOfInstance_[i] = lastBatch;
-    ++batches_[lastBatch].count;
+  // One pass: each instance goes straight to its batch's list, which keeps its memory from
+  // build to build.
+  for (const MeshInstance& instance : instances) {
+    if (!Selected(instance, layerMask) || (keep && !keep(instance))) continue;
+    // A mesh already seen with this texture in this build: the usual case, answered inline.
+    const auto id = std::uint32_t(instance.mesh);
+    const std::uint32_t batch = id < byMesh_.size() && byMesh_[id].build == build_ &&
+                                        byMesh_[id].texture == instance.texture
+                                    ? byMesh_[id].batch
+                                    : BatchOf(instance.mesh, instance.texture);
+    instancesOf_[batch].push_back({instance.model, instance.tint});
   }
 
-  std::uint32_t total = 0;
-  for (InstanceBatch& batch : batches_) {
-    batch.first = total;
-    total += batch.count;
-    batch.count = 0;
+  instanceCount_ = 0;
+  for (std::size_t b = 0; b < batches_.size(); ++b) {
+    batches_[b].first = instanceCount_;
+    batches_[b].count = std::uint32_t(instancesOf_[b].size());
+    instanceCount_ += batches_[b].count;
   }
-  instances_.resize(total);
-  for (std::size_t i = 0; i < instances.size(); ++i) {
-    if (batchOfInstance_[i] == UINT32_MAX) continue;
-    InstanceBatch& batch = batches_[batchOfInstance_[i]];
-    instances_[batch.first + batch.count++] = {instances[i].model, instances[i].tint};
+}
+
+void InstanceBatcher::CopyInstances(InstanceData* to) const {
+  for (std::size_t b = 0; b < batches_.size(); ++b) {
+    std::copy(instancesOf_[b].begin(), instancesOf_[b].end(), to + batches_[b].first);
   }
 }
 

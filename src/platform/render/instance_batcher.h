@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -33,16 +34,24 @@ class InstanceBatcher {
   void Build(const std::vector<MeshInstance>& instances, std::uint32_t layerMask,
              const Filter& keep = {});
 
-  const std::vector<InstanceData>& Instances() const { return instances_; }
+  // Batch b's instances, in the order they came. Laid end to end in batch order they make one
+  // array, in which batch b starts at Batches()[b].first.
+  std::span<const InstanceData> Instances(std::size_t batch) const {
+    return {instancesOf_[batch].data(), batches_[batch].count};
+  }
+  std::uint32_t InstanceCount() const { return instanceCount_; }
+  // Writes that array: InstanceCount() entries.
+  void CopyInstances(InstanceData* to) const;
   const std::vector<InstanceBatch>& Batches() const { return batches_; }
 
  private:
   // The batch of a mesh and texture in this build, made when first seen.
   std::uint32_t BatchOf(MeshId mesh, TextureId texture);
+  std::uint32_t NewBatch(MeshId mesh, TextureId texture);
 
-  std::vector<InstanceData> instances_;
   std::vector<InstanceBatch> batches_;
-  std::vector<std::uint32_t> batchOfInstance_;
+  std::vector<std::vector<InstanceData>> instancesOf_;  // by batch; more kept than in use
+  std::uint32_t instanceCount_ = 0;
   // By mesh id: the batch of that mesh with the texture it was first seen with, valid while
   // `build` is this build's number, so nothing needs clearing between builds.
   struct MeshSlot {

@@ -2,6 +2,8 @@
 
 #include "platform/render/shader_sources.h"
 
+#include <span>
+
 namespace fl {
 
 MeshPass::MeshPass()
@@ -15,13 +17,23 @@ MeshPass::~MeshPass() {
 }
 
 void MeshPass::Upload(const InstanceBatcher& batcher) {
-  const auto& instances = batcher.Instances();
+  const auto bytes = GLsizeiptr(batcher.InstanceCount() * sizeof(InstanceData));
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   // Orphan the old store so the driver need not wait for last frame's draws.
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(InstanceData)), nullptr,
-               GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(instances.size() * sizeof(InstanceData)),
-                  instances.data());
+  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+  if (bytes == 0) return;
+  // The batches' lists go straight into the buffer, one after the other.
+  if (void* to = glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes,
+                                  GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT)) {
+    batcher.CopyInstances(static_cast<InstanceData*>(to));
+    if (glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE) return;
+  }
+  // No mapping, or the store was lost while mapped: hand each batch over instead.
+  for (std::size_t b = 0; b < batcher.Batches().size(); ++b) {
+    const std::span<const InstanceData> instances = batcher.Instances(b);
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(batcher.Batches()[b].first * sizeof(InstanceData)),
+                    GLsizeiptr(instances.size_bytes()), instances.data());
+  }
 }
 
 void MeshPass::Draw(const InstanceBatcher& batcher, const MeshStore& meshes,

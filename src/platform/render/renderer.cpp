@@ -173,7 +173,7 @@ void Renderer::Compose(const Frame& frame, glm::vec2 screenSize, glm::ivec2 targ
       return view.Touches(glm::vec3(m * glm::vec4(mesh->centre, 1.0f)), mesh->radius * scale);
     });
     p.meshPass.Upload(p.batcher);
-    p.stats.meshInstances += std::uint32_t(p.batcher.Instances().size());
+    p.stats.meshInstances += p.batcher.InstanceCount();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     p.meshPass.Draw(p.batcher, p.meshes, p.textures, uniforms, frame.lighting,

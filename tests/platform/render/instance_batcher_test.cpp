@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <vector>
+
 namespace fl {
 namespace {
 
@@ -29,9 +31,40 @@ TEST(InstanceBatcherTest, GroupsByMeshAndTextureKeepingOrderWithinAGroup) {
   EXPECT_EQ(batches[2].texture, grass);
   EXPECT_EQ(batches[2].count, 1u);
   const float xsOfA[] = {0, 2, 5};
-  for (std::uint32_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(batcher.Instances()[batches[0].first + i].model[3].x, xsOfA[i]);
-  }
+  for (std::uint32_t i = 0; i < 3; ++i) EXPECT_EQ(batcher.Instances(0)[i].model[3].x, xsOfA[i]);
+  // End to end in batch order, each batch where its `first` says.
+  ASSERT_EQ(batcher.InstanceCount(), 6u);
+  std::vector<InstanceData> all(batcher.InstanceCount());
+  batcher.CopyInstances(all.data());
+  const float xsInBatchOrder[] = {0, 2, 5, 1, 4, 3};
+  for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].model[3].x, xsInBatchOrder[i]);
+  EXPECT_EQ(batches[1].first, 3u);
+  EXPECT_EQ(batches[2].first, 5u);
+
+  // A second build of fewer, other instances starts afresh, reusing the lists.
+  batcher.Build({At(b, 9), At(a, 8)}, ~0u);
+  ASSERT_EQ(batcher.Batches().size(), 2u);
+  EXPECT_EQ(batcher.Batches()[0].mesh, b);
+  EXPECT_EQ(batcher.Batches()[1].first, 1u);
+  ASSERT_EQ(batcher.Instances(1).size(), 1u);
+  EXPECT_EQ(batcher.Instances(1)[0].model[3].x, 8.0f);
+  EXPECT_EQ(batcher.InstanceCount(), 2u);
+}
+
+TEST(InstanceBatcherTest, BatchesMeshIdsPastTheDirectTableAndASecondTexture) {
+  const MeshId near{3}, far{0x7fffffff};
+  const TextureId grass{7};
+  InstanceBatcher batcher;
+  batcher.Build({At(far, 0), At(near, 1), At(far, 2, grass), At(near, 3, grass), At(far, 4),
+                 At(near, 5, grass)},
+                ~0u);
+  const auto& batches = batcher.Batches();
+  ASSERT_EQ(batches.size(), 4u);
+  const std::uint32_t counts[] = {2, 1, 1, 2};
+  for (std::size_t i = 0; i < batches.size(); ++i) EXPECT_EQ(batches[i].count, counts[i]);
+  EXPECT_EQ(batches[3].mesh, near);
+  EXPECT_EQ(batches[3].texture, grass);
+  EXPECT_EQ(batcher.Instances(3)[1].model[3].x, 5.0f);
 }
 
 TEST(InstanceBatcherTest, DropsInstancesOutsideTheLayerMaskOrWithoutMesh) {
@@ -40,8 +73,8 @@ TEST(InstanceBatcherTest, DropsInstancesOutsideTheLayerMaskOrWithoutMesh) {
   batcher.Build({At(a, 0, TextureId::kWhite, 0), At(a, 1, TextureId::kWhite, 3),
                  At(MeshId::kNone, 2), At(a, 3, TextureId::kWhite, 40)},
                 1u << 3);
-  ASSERT_EQ(batcher.Instances().size(), 1u);
-  EXPECT_EQ(batcher.Instances()[0].model[3].x, 1.0f);
+  ASSERT_EQ(batcher.InstanceCount(), 1u);
+  EXPECT_EQ(batcher.Instances(0)[0].model[3].x, 1.0f);
 }
 
 }  // namespace
