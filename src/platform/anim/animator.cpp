@@ -55,8 +55,6 @@ void Animator::Bind(std::vector<std::string> names, std::vector<PartTransform> r
   part_names_ = std::move(names);
   rest_ = std::move(rest);
   pose_ = rest_;
-  layer_pose_ = rest_;
-  from_pose_ = rest_;
   for (std::vector<BoundState>& states : states_) {
     for (BoundState& state : states) {
       state.track_parts.clear();
@@ -261,19 +259,24 @@ void Animator::ApplyState(int layer, const Playback& playback,
 }
 
 void Animator::BlendLayer(int layer) {
+  // Scratch for one layer's pose and the pose it fades from, shared by every animator: kept
+  // to spare each frame the allocation, and shared so a battle's thousands of animators do not
+  // each carry two more poses through the cache.
+  thread_local std::vector<PartTransform> layer_pose;
+  thread_local std::vector<PartTransform> from_pose;
   const LayerPlayback& playback = layers_[static_cast<std::size_t>(layer)];
   const std::size_t parts = pose_.size();
-  std::copy(pose_.begin(), pose_.end(), layer_pose_.begin());
-  ApplyState(layer, playback.current, layer_pose_);
+  layer_pose.assign(pose_.begin(), pose_.end());
+  ApplyState(layer, playback.current, layer_pose);
   if (playback.fading_from) {
-    std::copy(pose_.begin(), pose_.end(), from_pose_.begin());
-    ApplyState(layer, *playback.fading_from, from_pose_);
+    from_pose.assign(pose_.begin(), pose_.end());
+    ApplyState(layer, *playback.fading_from, from_pose);
     const float progress = playback.fade_elapsed / playback.fade_duration;
     for (std::size_t i = 0; i < parts; ++i) {
-      layer_pose_[i] = Mix(from_pose_[i], layer_pose_[i], progress);
+      layer_pose[i] = Mix(from_pose[i], layer_pose[i], progress);
     }
   }
-  for (std::size_t i = 0; i < parts; ++i) pose_[i] = Mix(pose_[i], layer_pose_[i], playback.weight);
+  for (std::size_t i = 0; i < parts; ++i) pose_[i] = Mix(pose_[i], layer_pose[i], playback.weight);
 }
 
 const AnimationClip* Animator::ClipOf(int layer, int state) const {

@@ -106,10 +106,6 @@ class Animator {
   std::vector<std::string> part_names_;          // ascending
   std::vector<PartTransform> rest_;
   std::vector<PartTransform> pose_;
-  // Scratch for one layer's pose and the pose it fades from, kept to spare each frame the
-  // allocation.
-  std::vector<PartTransform> layer_pose_;
-  std::vector<PartTransform> from_pose_;
   std::vector<AnimationEvent> events_;
   bool enabled_ = true;
 };
