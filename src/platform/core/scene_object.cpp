@@ -34,7 +34,7 @@ void SceneObject::set_layer(int layer) {
     log::Error("object \"{}\": layer {} is outside 0 … 31", Path(), layer);
     return;
   }
-  layer_ = layer;
+  layer_ = static_cast<std::uint8_t>(layer);
 }
 
 void SceneObject::SetActive(bool active) {
@@ -62,24 +62,10 @@ void SceneObject::DetachFromParent() {
   TransformChanged();
 }
 
-void SceneObject::MarkWorldStale() {
-  world_stale_ = true;
-  for (SceneObject* c : children_) c->TransformChanged();
-}
-
 void SceneObject::UpdateWorld() const {
   const Mat4 local = local_matrix();
-  if (parent_) {
-    const Mat4& above = parent_->world_matrix();
-    world_matrix_ = above * local;
-    world_position_ = Vec3(above * Vec4(local_position_, 1.0f));
-    world_scale_ = parent_->lossy_scale() * local_scale_;
-  } else {
-    world_matrix_ = local;
-    world_position_ = local_position_;
-    world_scale_ = local_scale_;
-  }
-  world_stale_ = false;
+  world_matrix_ = parent_ ? parent_->world_matrix() * local : local;
+  world_stamp_ = transform_clock_;
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keep_world_pose) {

@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, active flag, a transform in a parent/child tree and
 // the behaviours it carries. Objects are owned by their world.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,14 +77,12 @@ class SceneObject : public Tracked {
     TransformChanged();
   }
 
-  // Transform in the world. The position, scale and matrix are kept from the last time they
-  // were asked for until this object's or an ancestor's transform changes: the same numbers as
-  // working them out up the chain of parents each time.
+  // Transform in the world. The world matrix is kept from the first time it is asked for
+  // until this object's or an ancestor's transform changes: the same numbers as multiplying up
+  // the chain of parents each time.
   // The parent's world matrix applied to the local position.
   Vec3 position() const {
-    if (!parent_) return local_position_;
-    if (world_stale_) UpdateWorld();
-    return world_position_;
+    return parent_ ? Vec3(parent_->world_matrix() * Vec4(local_position_, 1.0f)) : local_position_;
   }
   void set_position(Vec3 p);
   Quat rotation() const;
@@ -92,13 +91,11 @@ class SceneObject : public Tracked {
   void set_euler_angles(Vec3 e) { set_rotation(FromEuler(e)); }
   // The parent's lossy scale times the local scale.
   Vec3 lossy_scale() const {
-    if (!parent_) return local_scale_;
-    if (world_stale_) UpdateWorld();
-    return world_scale_;
+    return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_;
   }
   // The parent's world matrix times local_matrix().
   const Mat4& world_matrix() const {
-    if (world_stale_) UpdateWorld();
+    if (!WorldCurrent()) UpdateWorld();
     return world_matrix_;
   }
   // Position, rotation and scale relative to the parent as one matrix.
@@ -166,29 +163,37 @@ class SceneObject : public Tracked {
 
   void UpdateActiveInHierarchy(bool parent_active);
   void DetachFromParent();
-  // This object's world matrix, and so every descendant's, must be worked out again. A stale
-  // object's descendants are all stale (an object is brought up to date only after its
-  // parent), so the walk stops at one that already is.
+  // The kept world transform is stamped with the transform clock when worked out, and a change
+  // moves the clock on and clears the object's stamp. So a change costs the same however many
+  // descendants there are: each of them finds out when next read, as an ancestor's stamp is
+  // then either cleared or later than its own.
   void TransformChanged() {
-    if (!world_stale_) MarkWorldStale();
+    world_stamp_ = 0;
+    ++transform_clock_;
   }
-  void MarkWorldStale();
+  // No change to this object or an ancestor since its world transform was worked out.
+  bool WorldCurrent() const {
+    for (const SceneObject* o = this; o->world_stamp_ != 0; o = o->parent_) {
+      if (!o->parent_) return true;
+      if (o->parent_->world_stamp_ > o->world_stamp_) return false;
+    }
+    return false;
+  }
   void UpdateWorld() const;
+  static inline std::uint64_t transform_clock_ = 1;
 
   // What drawing reads of every object each frame sits in the object's first two cache lines:
-  // the flags, the layer and the transform in the world, worked out from the local one and the
-  // parent's when first asked for after a change (valid while !world_stale_).
+  // the flags, the layer and the world matrix, worked out from the local transform and the
+  // parent's matrix when first asked for after a change (valid while WorldCurrent()).
   SceneObject* parent_ = nullptr;
   TagId tag_ = 0;
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;
   bool keep_across_loads_ = false;
   bool destroying_ = false;
-  bool constructed_ = false;  // moments run only once the loader has finished the tree
-  mutable bool world_stale_ = true;
-  int layer_ = 0;
-  mutable Vec3 world_position_{0.0f};
-  mutable Vec3 world_scale_{1.0f};
+  bool constructed_ = false;               // moments run only once the loader has finished the tree
+  std::uint8_t layer_ = 0;                 // 0 … 31
+  mutable std::uint64_t world_stamp_ = 0;  // the clock when worked out; 0: not since a change
   alignas(64) mutable Mat4 world_matrix_{1.0f};
 
   World* world_;
