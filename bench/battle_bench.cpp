@@ -124,6 +124,15 @@ struct RenderField {
     state.counters["shadows"] = static_cast<double>(last.blobShadows.size());
     state.counters["objects"] = static_cast<double>(battle->world.object_count());
   }
+  // One submission and its batching, in this thread's CPU seconds.
+  double Submit(fl::InstanceBatcher& batcher) const {
+    const double start = ThreadSeconds();
+    const fl::Frame& frame = render->BuildFrame();
+    batcher.Build(frame.meshes, ~0u);
+    const double seconds = ThreadSeconds() - start;
+    benchmark::DoNotOptimize(batcher.Batches().data());
+    return seconds;
+  }
   std::unique_ptr<fl::Window> window;
   std::unique_ptr<fl::Renderer> renderer;
   std::unique_ptr<BattleField> battle;
@@ -135,13 +144,7 @@ void BM_RenderSubmitBattle(benchmark::State& state) {
   RenderField field(state, static_cast<int>(state.range(0)));
   if (!field.render) return;
   fl::InstanceBatcher batcher;
-  for (auto _ : state) {
-    const double start = ThreadSeconds();
-    const fl::Frame& frame = field.render->BuildFrame();
-    batcher.Build(frame.meshes, ~0u);
-    state.SetIterationTime(ThreadSeconds() - start);
-    benchmark::DoNotOptimize(batcher.Batches().data());
-  }
+  for (auto _ : state) state.SetIterationTime(field.Submit(batcher));
   field.Count(state);
 }
 BENCHMARK(BM_RenderSubmitBattle)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -154,11 +157,7 @@ void BM_RenderSubmitBattleLive(benchmark::State& state) {
   fl::InstanceBatcher batcher;
   for (auto _ : state) {
     field.battle->Frame();
-    const double start = ThreadSeconds();
-    const fl::Frame& frame = field.render->BuildFrame();
-    batcher.Build(frame.meshes, ~0u);
-    state.SetIterationTime(ThreadSeconds() - start);
-    benchmark::DoNotOptimize(batcher.Batches().data());
+    state.SetIterationTime(field.Submit(batcher));
   }
   field.Count(state);
 }
