@@ -109,35 +109,39 @@ SceneObject* World::Find(std::string_view name_or_path) const {
   return nullptr;
 }
 
-SceneObject* World::FindWithTag(std::string_view tag) const {
-  auto id = Tags::Find(tag);
-  if (!id) return nullptr;
-  if (*id == 0) {
+template <typename Visit>
+void World::ForEachActiveWithTag(TagId id, Visit visit) const {
+  const auto live = [](const SceneObject& o) { return o.active_in_hierarchy_ && !o.destroying_; };
+  if (id == 0) {
     for (const auto& o : objects_) {
-      if (o && o->tag_ == 0 && o->active_in_hierarchy_ && !o->destroying_) return o.get();
+      if (o && o->tag_ == 0 && live(*o) && !visit(*o)) return;
     }
-    return nullptr;
+    return;
   }
-  if (*id >= tagged_.size()) return nullptr;
-  for (SceneObject* o : tagged_[*id]) {
-    if (o->active_in_hierarchy_ && !o->destroying_) return o;
+  if (id >= tagged_.size()) return;
+  for (SceneObject* o : tagged_[id]) {
+    if (live(*o) && !visit(*o)) return;
   }
-  return nullptr;
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) const {
+  SceneObject* found = nullptr;
+  if (auto id = Tags::Find(tag)) {
+    ForEachActiveWithTag(*id, [&found](SceneObject& o) {
+      found = &o;
+      return false;
+    });
+  }
+  return found;
 }
 
 std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;
-  auto id = Tags::Find(tag);
-  if (!id) return out;
-  if (*id == 0) {
-    for (const auto& o : objects_) {
-      if (o && o->tag_ == 0 && o->active_in_hierarchy_ && !o->destroying_) out.push_back(o.get());
-    }
-    return out;
-  }
-  if (*id >= tagged_.size()) return out;
-  for (SceneObject* o : tagged_[*id]) {
-    if (o->active_in_hierarchy_ && !o->destroying_) out.push_back(o);
+  if (auto id = Tags::Find(tag)) {
+    ForEachActiveWithTag(*id, [&out](SceneObject& o) {
+      out.push_back(&o);
+      return true;
+    });
   }
   return out;
 }

@@ -199,6 +199,10 @@ class World {
   void RemoveBehaviourNow(Behaviour& b);
   void CompactLists();
   void Unlist(SceneObject& o, TagId tag);
+  // Calls visit on each active, not-destroying object with the tag, in creation order,
+  // until visit returns false.
+  template <typename Visit>
+  void ForEachActiveWithTag(TagId id, Visit visit) const;
 
   Clock clock_;
   Random random_;
