@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/quick_json_reader.h"
+
 namespace fl {
 namespace {
 
@@ -26,6 +28,8 @@ bool NestsDeeperThan(const nlohmann::json& root, int limit) {
 }  // namespace
 
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& error) {
+  // The quick reader takes what it is sure of; the rest, errors included, is nlohmann's.
+  if (auto quick = ReadJsonQuickly(text)) return quick;
   nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) {
     // Parse again with exceptions only to learn where it broke; a number out of range is
