@@ -12,22 +12,30 @@ namespace {
 
 constexpr std::string_view kSpoken = "spoken";
 
-void ReadSpoken(const nlohmann::json& cells, Phrase& phrase, const std::string& file,
+// A non-empty text, or null.
+std::string* TextOf(nlohmann::json& cell) {
+  if (!cell.is_string()) return nullptr;
+  auto& text = cell.get_ref<std::string&>();
+  return text.empty() ? nullptr : &text;
+}
+
+// The cells' texts are moved into the phrase: the document is thrown away after.
+void ReadSpoken(nlohmann::json& cells, Phrase& phrase, const std::string& file,
                 LoadErrors& errors) {
   if (!cells.is_object()) {
     errors.push_back({file, "", "", phrase.id, "\"spoken\" expects an object of language codes"});
     return;
   }
-  for (const auto& [code, text] : cells.items()) {
+  for (auto& [code, text] : cells.items()) {
     const int index = LanguageIndex(code);
     if (index < 0) {
       errors.push_back(
           {file, "", "", phrase.id, "unknown language \"" + code + "\" in \"spoken\""});
-    } else if (!text.is_string() || text.get<std::string>().empty()) {
+    } else if (std::string* spoken = TextOf(text)) {
+      phrase.spoken[index] = std::move(*spoken);
+    } else {
       errors.push_back(
           {file, "", "", phrase.id, "empty spoken text for language \"" + code + "\""});
-    } else {
-      phrase.spoken[index] = text.get<std::string>();
     }
   }
 }
@@ -59,7 +67,7 @@ std::map<std::string, Phrase, std::less<>> ReadTextTables(const ResourceStore& s
       errors.push_back({name, "", "", "", "expected {\"id\": {\"en\": \"...\", …}}"});
       continue;
     }
-    for (const auto& [id, cells] : json->items()) {
+    for (auto& [id, cells] : json->items()) {
       if (auto it = defined_in.find(id); it != defined_in.end()) {
         errors.push_back({name, "", "", id, "phrase id is also defined in " + it->second});
         continue;
@@ -80,14 +88,15 @@ std::map<std::string, Phrase, std::less<>> ReadTextTables(const ResourceStore& s
         ReadSpoken(*spoken, phrase, name, errors);
       }
       for (int i = 0; i < kLanguageCount; ++i) {
-        const std::string code(kLanguageCodes[i]);
-        auto cell = cells.find(code);
-        if (cell == cells.end() || !cell->is_string() || cell->get<std::string>().empty()) {
+        auto cell = cells.find(kLanguageCodes[i]);
+        std::string* text = cell == cells.end() ? nullptr : TextOf(*cell);
+        if (!text) {
           errors.push_back(
-              {name, "", "", id, "missing or empty text for language \"" + code + "\""});
+              {name, "", "", id,
+               "missing or empty text for language \"" + std::string(kLanguageCodes[i]) + "\""});
           continue;
         }
-        phrase.texts[i] = cell->get<std::string>();
+        phrase.texts[i] = std::move(*text);
       }
       phrases.emplace(id, std::move(phrase));
     }
