@@ -218,8 +218,8 @@ const PreparedTree* ResourceStore::Scene(std::string_view name, LoadErrors& erro
   tree->name = std::string(name);
   std::vector<std::string> chain;
   std::set<std::string> root_names;
-  for (const auto& desc : (*json)["objects"]) {
-    nlohmann::json expanded = ExpandSpec(desc, file, errors, chain, 0, "");
+  for (auto& desc : (*json)["objects"]) {
+    nlohmann::json expanded = ExpandSpec(std::move(desc), file, errors, chain, 0, "");
     if (expanded.is_object() && expanded.contains("name") && expanded["name"].is_string() &&
         !root_names.insert(expanded["name"].get<std::string>()).second) {
       errors.push_back(

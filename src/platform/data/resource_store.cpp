@@ -279,7 +279,7 @@ const nlohmann::json* ResourceStore::ExpandTemplateChain(std::string_view name, 
       broken_templates_.emplace(name);
       return nullptr;
     }
-    nlohmann::json merged = MergeSpecs(*base, desc);
+    nlohmann::json merged = MergeSpecs(*base, std::move(desc));
     merged["$file"] = file;
     desc = std::move(merged);
   }
@@ -305,7 +305,7 @@ nlohmann::json ResourceStore::ExpandSpec(nlohmann::json desc, const std::string&
       desc.erase("template");
       if (const nlohmann::json* base = ExpandTemplateChain(template_name, errors, chain)) {
         const std::string own_file = TextOr(desc, "$file", file);
-        desc = MergeSpecs(*base, desc);
+        desc = MergeSpecs(*base, std::move(desc));
         desc["$file"] = own_file;
         // Only now is the copy's name, and so its place, known.
         const std::string own_name = TextOr(desc, "name", "");
@@ -336,12 +336,13 @@ nlohmann::json ResourceStore::ExpandSpec(nlohmann::json desc, const std::string&
   return desc;
 }
 
-nlohmann::json MergeSpecs(nlohmann::json base, const nlohmann::json& over) {
+nlohmann::json MergeSpecs(nlohmann::json base, nlohmann::json over) {
   if (!base.is_object() || !over.is_object()) return over;
-  for (const auto& [key, value] : over.items()) {
+  // The override's values are moved, not copied: it is the caller's to give away.
+  for (auto& [key, value] : over.items()) {
     if (key == "components" && value.is_array() && base.contains(key) && base[key].is_array()) {
       auto& components = base[key];
-      for (const auto& oc : value) {
+      for (auto& oc : value) {
         auto same =
             std::find_if(components.begin(), components.end(), [&oc](const nlohmann::json& c) {
               return c.is_object() && oc.is_object() &&
@@ -349,21 +350,21 @@ nlohmann::json MergeSpecs(nlohmann::json base, const nlohmann::json& over) {
                      TextOr(c, "id", "") == TextOr(oc, "id", "");
             });
         if (same == components.end() || !oc.is_object()) {
-          components.push_back(oc);
+          components.push_back(std::move(oc));
           continue;
         }
-        for (const auto& [ck, cv] : oc.items()) {
+        for (auto& [ck, cv] : oc.items()) {
           if (ck == "fields" && cv.is_object() && same->contains("fields")) {
-            for (const auto& [fk, fv] : cv.items()) (*same)["fields"][fk] = fv;
+            for (auto& [fk, fv] : cv.items()) (*same)["fields"][fk] = std::move(fv);
           } else {
-            (*same)[ck] = cv;
+            (*same)[ck] = std::move(cv);
           }
         }
       }
     } else if (key == "children" && value.is_array() && base.contains(key) &&
                base[key].is_array()) {
       auto& children = base[key];
-      for (const auto& oc : value) {
+      for (auto& oc : value) {
         const std::string name = TextOr(oc, "name", "");
         auto same =
             std::find_if(children.begin(), children.end(), [&name](const nlohmann::json& c) {
@@ -372,15 +373,15 @@ nlohmann::json MergeSpecs(nlohmann::json base, const nlohmann::json& over) {
         const auto flag = oc.find("remove");
         const bool remove = flag != oc.end() && flag->is_boolean() && flag->get<bool>();
         if (same == children.end()) {
-          if (!remove) children.push_back(oc);
+          if (!remove) children.push_back(std::move(oc));
         } else if (remove) {
           children.erase(same);
         } else {
-          *same = MergeSpecs(*same, oc);
+          *same = MergeSpecs(std::move(*same), std::move(oc));
         }
       }
     } else {
-      base[key] = value;
+      base[key] = std::move(value);
     }
   }
   return base;

@@ -108,6 +108,6 @@ class ResourceStore {
 
 // Merges `over` into `base`: plain keys replace, components merge by type (their fields
 // replace), children merge by name; a child with "remove": true is dropped.
-nlohmann::json MergeSpecs(nlohmann::json base, const nlohmann::json& over);
+nlohmann::json MergeSpecs(nlohmann::json base, nlohmann::json over);
 
 }  // namespace fl
