@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
+#include <vector>
 
 namespace fl {
 namespace {
@@ -64,9 +66,7 @@ class Bumps {
   std::array<Wave, 5> waves_{};
 };
 
-}  // namespace
-
-Model BuildTerrainStrip(const TerrainSettings& s) {
+Model BuildStrip(const TerrainSettings& s) {
   Model model;
   MeshBuilder b;
   const bool valid = s.length > 0.0f && s.width > 0.0f && s.cellSize > 0.0f &&
@@ -81,12 +81,21 @@ Model BuildTerrainStrip(const TerrainSettings& s) {
     const ThemeColors colors = ColorsOf(s.theme);
     SeededStream tint(s.seed * 0x2545F4914F6CDD1Dull + 7);
     const float halfWidth = s.width * 0.5f;
+    // Each grid point once: every cell's corners are its neighbours' too.
+    std::vector<glm::vec3> grid;
+    grid.reserve(static_cast<std::size_t>(along + 1) * static_cast<std::size_t>(across + 1));
+    for (int k = 0; k <= along; ++k) {
+      for (int i = 0; i <= across; ++i) {
+        const float x = -halfWidth + s.width * static_cast<float>(i) / static_cast<float>(across);
+        const float z =
+            -s.length * 0.5f + s.length * static_cast<float>(k) / static_cast<float>(along);
+        const float side = std::abs(x) / halfWidth;
+        grid.emplace_back(x, s.bumpHeight * (0.25f + 0.75f * side) * bumps.At(x, z), z);
+      }
+    }
     auto point = [&](int i, int k) {
-      const float x = -halfWidth + s.width * static_cast<float>(i) / static_cast<float>(across);
-      const float z =
-          -s.length * 0.5f + s.length * static_cast<float>(k) / static_cast<float>(along);
-      const float side = std::abs(x) / halfWidth;
-      return glm::vec3(x, s.bumpHeight * (0.25f + 0.75f * side) * bumps.At(x, z), z);
+      return grid[static_cast<std::size_t>(k) * static_cast<std::size_t>(across + 1) +
+                  static_cast<std::size_t>(i)];
     };
     for (int k = 0; k < along; ++k) {
       for (int i = 0; i < across; ++i) {
@@ -110,6 +119,25 @@ Model BuildTerrainStrip(const TerrainSettings& s) {
   }
   AddPart(model, "Ground", -1, {0.0f, 0.0f, 0.0f}, b.Take());
   return model;
+}
+
+}  // namespace
+
+std::shared_ptr<const Model> SharedTerrainStrip(const TerrainSettings& settings) {
+  // The last strip only: a scene draws one and walks on the same.
+  static std::mutex mutex;
+  static TerrainSettings last_settings;
+  static std::shared_ptr<const Model> last;
+  const std::lock_guard lock(mutex);
+  if (!last || !(last_settings == settings)) {
+    last = std::make_shared<const Model>(BuildStrip(settings));
+    last_settings = settings;
+  }
+  return last;
+}
+
+Model BuildTerrainStrip(const TerrainSettings& settings) {
+  return *SharedTerrainStrip(settings);
 }
 
 }  // namespace fl

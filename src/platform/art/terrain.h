@@ -6,6 +6,7 @@
 #include "platform/art/mesh.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace fl {
 
@@ -18,11 +19,16 @@ struct TerrainSettings {
   float bumpHeight = 0.35f;
   TerrainTheme theme = TerrainTheme::kSummerFields;
   std::uint64_t seed = 1;
+
+  bool operator==(const TerrainSettings&) const = default;
 };
 
 // Sizes outside the limits give an empty ground; the grid is capped at kMaxTerrainCells cells
 // per side (bigger strips get coarser cells).
 inline constexpr int kMaxTerrainCells = 512;
 Model BuildTerrainStrip(const TerrainSettings& settings);
+// The same strip, shared: the one last built is kept, so drawing a ground and walking on it
+// build it once.
+std::shared_ptr<const Model> SharedTerrainStrip(const TerrainSettings& settings);
 
 }  // namespace fl

@@ -45,8 +45,8 @@ void NavSurface::AddStrip(WalkableGeometry& geometry) const {
   settings.width = strip_.x;
   settings.length = strip_.y;
   settings.seed = static_cast<std::uint64_t>(strip_seed_);
-  const Model model = BuildTerrainStrip(settings);
-  for (const ModelPart& part : model.parts) {
+  const std::shared_ptr<const Model> model = SharedTerrainStrip(settings);
+  for (const ModelPart& part : model->parts) {
     std::vector<Vec3> points;
     points.reserve(part.mesh.vertices.size());
     for (const Vertex& v : part.mesh.vertices) {
