@@ -17,6 +17,22 @@ std::string Item(const std::string& path, std::size_t index) {
   return fmt::format("{}[{}]", path, index);
 }
 
+// What ReadNumber and ReadVector accept, read without naming a path: the path is only spelled
+// out, by those two, for a value they refuse.
+bool FiniteNumber(const nlohmann::json& value, float& out) {
+  if (!value.is_number()) return false;
+  out = value.get<float>();
+  return std::isfinite(out);
+}
+
+bool FiniteVector(const nlohmann::json& value, glm::vec3& out) {
+  if (!value.is_array() || value.size() != 3) return false;
+  for (int i = 0; i < 3; ++i) {
+    if (!FiniteNumber(value[static_cast<std::size_t>(i)], out[i])) return false;
+  }
+  return true;
+}
+
 std::optional<ParameterKind> KindNamed(std::string_view name) {
   if (name == "bool") return ParameterKind::kBool;
   if (name == "int") return ParameterKind::kInt;
@@ -140,18 +156,18 @@ bool AnimationSetParser::ParseKeys(const Json& value, const std::string& path, f
                                    std::vector<VectorKey>& keys) {
   if (!value.is_array() || value.empty()) return Fail(path, "expected a list of [time, [x, y, z]]");
   for (std::size_t i = 0; i < value.size(); ++i) {
-    const std::string key_path = Item(path, i);
     const Json& key = value[i];
-    if (!key.is_array() || key.size() != 2) return Fail(key_path, "expected [time, [x, y, z]]");
+    if (!key.is_array() || key.size() != 2)
+      return Fail(Item(path, i), "expected [time, [x, y, z]]");
     VectorKey& out = keys.emplace_back();
-    if (!ReadNumber(key[0], key_path, out.time)) return false;
+    if (!FiniteNumber(key[0], out.time)) return ReadNumber(key[0], Item(path, i), out.time);
     if (out.time < 0.0f || out.time > length) {
-      return Fail(key_path, fmt::format("time {} is outside 0 … {}", out.time, length));
+      return Fail(Item(path, i), fmt::format("time {} is outside 0 … {}", out.time, length));
     }
     if (i > 0 && out.time <= keys[i - 1].time) {
-      return Fail(key_path, "times must be ascending");
+      return Fail(Item(path, i), "times must be ascending");
     }
-    if (!ReadVector(key[1], key_path, out.value)) return false;
+    if (!FiniteVector(key[1], out.value)) return ReadVector(key[1], Item(path, i), out.value);
   }
   return true;
 }
