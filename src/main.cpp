@@ -22,6 +22,7 @@
 #include "platform/app/help.h"
 #include "platform/app/options.h"
 #include "platform/app/runner.h"
+#include "platform/app/start_up_heap.h"
 #include "platform/app/version.h"
 #include "platform/core/log.h"
 #include "state/initscript.h"
@@ -110,6 +111,7 @@ bool ReadAdSettings(const std::string& data_folder, fl::OfflineAdSettings& servi
 }  // namespace
 
 int main(int argc, char** argv) {
+  fl::ReserveStartUpHeap();
   CLI::App cli{"Frontline 44"};
   fl::Options options;
   fl::AddPlatformOptions(cli, options);
