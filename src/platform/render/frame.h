@@ -3,6 +3,7 @@
 // a camera's layer mask selects. UI rectangles are in screen pixels, origin bottom-left.
 
 #include "platform/render/camera_view.h"
+#include "platform/render/mesh_list.h"
 #include "platform/render/render_ids.h"
 
 #include <glm/glm.hpp>
@@ -30,14 +31,6 @@ struct PostProcessSettings {
   float saturation = 1.1f;
   glm::vec3 tint{1.03f, 1.0f, 0.95f};  // warm grade
   float vignette = 0.35f;              // 0 = none
-};
-
-struct MeshInstance {
-  MeshId mesh = MeshId::kNone;
-  glm::mat4 model{1.0f};
-  glm::vec4 tint{1.0f};  // multiplies the vertex colours
-  TextureId texture = TextureId::kWhite;
-  std::uint8_t layer = 0;
 };
 
 enum class SpriteFacing { kCamera, kGround };
@@ -110,7 +103,7 @@ struct Frame {
   std::vector<CameraView> cameras;  // drawn in this order
   Lighting lighting;
   PostProcessSettings postProcess;
-  std::vector<MeshInstance> meshes;
+  MeshList meshes;
   std::vector<Sprite> sprites;
   std::vector<HealthBar> healthBars;
   std::vector<Particle> particles;

@@ -93,9 +93,9 @@ void MeshStore::PointInstances(GLuint instanceBuffer, std::uint32_t first) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   const std::size_t base = std::size_t(first) * sizeof(InstanceData);
   for (GLuint column = 0; column < 4; ++column) {
-    glVertexAttribPointer(kInstanceModelAttribute + column, 4, GL_FLOAT, GL_FALSE,
+    glVertexAttribPointer(kInstanceModelAttribute + column, 3, GL_FLOAT, GL_FALSE,
                           sizeof(InstanceData),
-                          reinterpret_cast<const void*>(base + column * sizeof(glm::vec4)));
+                          reinterpret_cast<const void*>(base + column * sizeof(glm::vec3)));
   }
   glVertexAttribPointer(kInstanceTintAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                         reinterpret_cast<const void*>(base + offsetof(InstanceData, tint)));

@@ -164,10 +164,10 @@ void Renderer::Compose(const Frame& frame, glm::vec2 screenSize, glm::ivec2 targ
     const CameraUniforms uniforms = CameraUniforms::Of(camera, pixels.z / pixels.w);
     // The shadow pass above keeps what lies outside the view, since it may cast into it.
     const Frustum view = Frustum::Of(uniforms.viewProjection);
-    p.batcher.Build(frame.meshes, camera.layerMask, [&](const MeshInstance& instance) {
-      const GpuMesh* mesh = p.meshes.Find(instance.mesh);
+    p.batcher.Build(frame.meshes, camera.layerMask, [&](MeshId id, const InstanceData& instance) {
+      const GpuMesh* mesh = p.meshes.Find(id);
       if (!mesh) return false;
-      const glm::mat4& m = instance.model;
+      const glm::mat4 m(instance.model);
       const float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
                                     glm::length(glm::vec3(m[2]))});
       return view.Touches(glm::vec3(m * glm::vec4(mesh->centre, 1.0f)), mesh->radius * scale);

@@ -17,10 +17,10 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
+layout(location = 4) in vec3 iModel0;
+layout(location = 5) in vec3 iModel1;
+layout(location = 6) in vec3 iModel2;
+layout(location = 7) in vec3 iModel3;
 layout(location = 8) in vec4 iTint;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
@@ -30,7 +30,9 @@ out vec2 vUv;
 out vec3 vWorld;
 out vec4 vLightClip;
 void main() {
-  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  // Only the top three rows come in: the last is always 0 0 0 1.
+  mat4 model = mat4(vec4(iModel0, 0.0), vec4(iModel1, 0.0), vec4(iModel2, 0.0),
+                    vec4(iModel3, 1.0));
   vec4 world = model * vec4(aPosition, 1.0);
   // Cofactor matrix: the inverse transpose up to scale, so stretched parts keep true normals.
   mat3 m = mat3(model);
@@ -82,14 +84,15 @@ void main() {
 
 const char* const kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
+layout(location = 4) in vec3 iModel0;
+layout(location = 5) in vec3 iModel1;
+layout(location = 6) in vec3 iModel2;
+layout(location = 7) in vec3 iModel3;
 uniform mat4 uLightViewProjection;
 void main() {
-  gl_Position = uLightViewProjection * mat4(iModel0, iModel1, iModel2, iModel3) *
-                vec4(aPosition, 1.0);
+  mat4 model = mat4(vec4(iModel0, 0.0), vec4(iModel1, 0.0), vec4(iModel2, 0.0),
+                    vec4(iModel3, 1.0));
+  gl_Position = uLightViewProjection * model * vec4(aPosition, 1.0);
 }
 )";
 

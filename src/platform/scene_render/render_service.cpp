@@ -105,11 +105,7 @@ void RenderService::AddModels() {
       if (gpu.meshes[i] == MeshId::kNone) continue;
       const SceneObject* part = parts[i].get();
       if (!part || !part->active_in_hierarchy()) continue;
-      frame_.meshes.push_back({.mesh = gpu.meshes[i],
-                               .model = part->world_matrix(),
-                               .tint = tint,
-                               .texture = gpu.pictures[i],
-                               .layer = LayerOf(*part)});
+      frame_.meshes.Add(gpu.meshes[i], gpu.pictures[i], part->world_matrix(), tint, LayerOf(*part));
     }
   });
 }
