@@ -22,6 +22,7 @@ void Basis(glm::vec3 axis, glm::vec3& u, glm::vec3& v) {
 void MeshBuilder::SetPlacement(const glm::mat4& placement) {
   placement_ = placement;
   normalPlacement_ = glm::transpose(glm::inverse(glm::mat3(placement)));
+  mirrored_ = glm::determinant(glm::mat3(placement)) < 0.0f;
 }
 
 void MeshBuilder::Corner(glm::vec3 position, glm::vec3 normal, glm::vec4 color) {
@@ -38,7 +39,7 @@ void MeshBuilder::Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 colo
   glm::vec3 pb = glm::vec3(placement_ * glm::vec4(b, 1.0f));
   glm::vec3 pc = glm::vec3(placement_ * glm::vec4(c, 1.0f));
   // A mirroring placement would turn the triangle inside out.
-  if (glm::determinant(glm::mat3(placement_)) < 0.0f) std::swap(pb, pc);
+  if (mirrored_) std::swap(pb, pc);
   const glm::vec3 cross = glm::cross(pb - pa, pc - pa);
   const float length = glm::length(cross);
   if (!(length > 1e-12f)) return;  // degenerate: nothing to see, and no normal to give it

@@ -61,6 +61,7 @@ class MeshBuilder {
   Mesh mesh_;
   glm::mat4 placement_{1.0f};
   glm::mat3 normalPlacement_{1.0f};
+  bool mirrored_ = false;  // the placement turns space inside out
 };
 
 }  // namespace fl
