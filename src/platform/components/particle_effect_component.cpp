@@ -24,7 +24,7 @@ void ParticleEffectComponent::Created() {
   if (!definition) return;
   emitter_.emplace(*definition, service.NextSeed());
   emitter_->SetDensity(ParticleDensityForQuality(Screen::quality_level()));
-  service.Join(*this);
+  made_ = service.Join(*this);
   if (play_on_create_) Play();
 }
 

@@ -3,6 +3,7 @@
 // pose. Counts scale with the graphics quality level. With `removeWhenDone` the object is
 // removed once the effect has played and its last particle has died (one-shot effects).
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -34,6 +35,8 @@ class ParticleEffectComponent : public Behaviour {
   bool done() const { return remove_when_done_ && played_ && !IsAlive(); }
   // Played out: the service moves it on no more until it is played again.
   void Idle() { awake_ = false; }
+  // Effects made earlier have smaller numbers: the order effects() lists them in.
+  std::uint64_t made() const { return made_; }
 
  private:
   AssetRef effect_;
@@ -41,6 +44,7 @@ class ParticleEffectComponent : public Behaviour {
   bool remove_when_done_ = false;
   bool played_ = false;
   bool awake_ = false;  // in the service's list of effects to move on
+  std::uint64_t made_ = 0;
   std::optional<ParticleEmitter> emitter_;
 };
 

@@ -15,8 +15,9 @@ const std::optional<ParticleEffect>& ParticleService::Effect(std::string_view na
   return definitions_.emplace(std::string(name), std::move(parse.effect)).first->second;
 }
 
-void ParticleService::Join(ParticleEffectComponent& effect) {
+std::uint64_t ParticleService::Join(ParticleEffectComponent& effect) {
   effects_.emplace_back(&effect);
+  return ++joined_;
 }
 
 void ParticleService::Wake(ParticleEffectComponent& effect) {

@@ -149,8 +149,19 @@ void RenderService::AddFlatItems() {
 void RenderService::AddParticles() {
   const ParticleService* service = world_.FindService<ParticleService>();
   if (!service) return;
-  for (const auto& effect : service->effects()) {
-    if (!effect || !effect->running() || effect->particles().empty()) continue;
+  // Only awake effects have particles; they are drawn in the order the effects were made.
+  shown_effects_.clear();
+  for (const auto& awake : service->awake()) {
+    const ParticleEffectComponent* effect = awake.get();
+    if (effect && effect->running() && !effect->particles().empty()) {
+      shown_effects_.push_back(effect);
+    }
+  }
+  std::sort(shown_effects_.begin(), shown_effects_.end(),
+            [](const ParticleEffectComponent* a, const ParticleEffectComponent* b) {
+              return a->made() < b->made();
+            });
+  for (const ParticleEffectComponent* effect : shown_effects_) {
     const std::uint8_t layer = LayerOf(effect->object());
     const ParticleEffect& definition = effect->definition();
     const ParticleLook look = LookOf(definition.shape);

@@ -21,6 +21,7 @@ class BlobShadowCaster;
 class Camera;
 class HealthBarDisplay;
 class ModelRenderer;
+class ParticleEffectComponent;
 class Renderer;
 class SceneLight;
 class SpriteRenderer;
@@ -72,6 +73,7 @@ class RenderService : public WorldService {
   bool presenting_ = true;
   Frame frame_;
   std::vector<const Camera*> cameras_;  // this frame's, kept to spare the allocations
+  std::vector<const ParticleEffectComponent*> shown_effects_;  // likewise
   std::unordered_map<const Model*, const ModelOnGpu*> gpu_of_model_;
   struct LastModel {
     const Model* model = nullptr;

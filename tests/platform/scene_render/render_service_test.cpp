@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <limits>
 
 namespace fl {
@@ -133,6 +134,34 @@ TEST(RenderServiceParticlesTest, LiveParticlesOfRunningEffectsJoinTheFrameOnThei
   }
   effect->set_enabled(false);
   EXPECT_TRUE(service.BuildFrame().particles.empty());
+}
+
+// Blended particles must not change places as effects wake: the effect made first is drawn first.
+TEST(RenderServiceParticlesTest, EffectsAreDrawnInTheOrderTheyWereMadeNotWoken) {
+  RegisterComponentsComponents(TypeTable::Get());
+  test::DataFixture data{{
+      {"effects/puff.json", R"({"duration": 1, "bursts": [{"time": 0, "count": 3}],
+                                "lifetime": [2, 2], "speed": [0, 0]})"},
+      {"templates/puff.json", R"({"object": {"components": [{"type": "ParticleEffect",
+           "fields": {"effect": {"asset": "effect/puff"}, "playOnCreate": false}}]}})"},
+  }};
+  World world;
+  SceneObject* first = Spawn("puff", {-5.0f, 0.0f, 0.0f}, IdentityRotation());
+  SceneObject* second = Spawn("puff", {5.0f, 0.0f, 0.0f}, IdentityRotation());
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  second->Get<ParticleEffectComponent>()->Play();
+  world.Frame(0.1f);
+  first->Get<ParticleEffectComponent>()->Play();
+  world.Frame(0.1f);
+  const std::vector<Particle>& particles = world.Service<RenderService>().BuildFrame().particles;
+  const auto firsts = std::count_if(particles.begin(), particles.end(),
+                                    [](const Particle& p) { return p.position.x < 0.0f; });
+  ASSERT_GT(firsts, 0);
+  ASSERT_LT(firsts, std::ssize(particles));
+  for (std::size_t i = 0; i < particles.size(); ++i) {
+    EXPECT_EQ(particles[i].position.x < 0.0f, std::ptrdiff_t(i) < firsts) << i;
+  }
 }
 
 TEST(RenderServiceParticlesTest, StreaksTrailBehindAlongTheirFlightInTheWorld) {
