@@ -259,7 +259,7 @@ const nlohmann::json* ResourceStore::ExpandTemplateChain(std::string_view name, 
           {file, "", "", "", "unknown key \"" + key + "\" (expected object, parent, about)"});
     }
   }
-  nlohmann::json desc = (*json)["object"];
+  nlohmann::json desc = std::move((*json)["object"]);  // the file is read for this only
   StampFile(desc, file);
   if (!desc.contains("name")) desc["name"] = std::string(name);
   chain.emplace_back(name);
