@@ -22,7 +22,7 @@ std::shared_ptr<const AnimationSet> AnimationService::Set(std::string_view name)
 }
 
 void AnimationService::Join(AnimatorComponent& animator) {
-  animators_.emplace_back(&animator);
+  animators_.Add(&animator);
 }
 
 void AnimationService::Join(VertexAnimation& animation) {
@@ -30,12 +30,12 @@ void AnimationService::Join(VertexAnimation& animation) {
 }
 
 void AnimationService::Advance(float delta) {
-  std::erase_if(animators_, [](const Ref<AnimatorComponent>& a) { return !a; });
+  animators_.RemoveGone();
   std::erase_if(vertex_animations_, [](const Ref<VertexAnimation>& v) { return !v; });
   // Events may spawn animated objects; those join at the end and start next frame.
   const std::size_t animators = animators_.size();
   for (std::size_t i = 0; i < animators; ++i) {
-    AnimatorComponent* a = animators_[i].get();
+    AnimatorComponent* a = animators_[i];
     if (a && a->running()) a->Advance(delta);
   }
   for (const auto& v : vertex_animations_) {

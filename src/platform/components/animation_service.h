@@ -31,7 +31,7 @@ class AnimationService : public WorldService {
 
  private:
   std::map<std::string, std::shared_ptr<const AnimationSet>, std::less<>> sets_;
-  std::vector<Ref<AnimatorComponent>> animators_;
+  WatchedRefs<AnimatorComponent> animators_;
   std::vector<Ref<VertexAnimation>> vertex_animations_;
 };
 

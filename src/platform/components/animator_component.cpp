@@ -55,7 +55,7 @@ void AnimatorComponent::BindParts(const AnimationSet& set) {
     rest[name] = {part->local_position(), part->local_rotation(), part->local_scale()};
   }
   animator_->SetRestPose(rest);
-  for (const std::string& name : animator_->parts()) parts_.emplace_back(found.at(name));
+  for (const std::string& name : animator_->parts()) parts_.Add(found.at(name));
 }
 
 void AnimatorComponent::Advance(float delta) {
@@ -67,7 +67,7 @@ void AnimatorComponent::Advance(float delta) {
 void AnimatorComponent::ApplyPose() {
   const std::vector<PartTransform>& pose = animator_->pose();
   for (std::size_t i = 0; i < parts_.size(); ++i) {
-    SceneObject* part = parts_[i].get();
+    SceneObject* part = parts_[i];
     if (!part) continue;
     part->set_local_position(pose[i].position);
     part->set_local_rotation(pose[i].rotation);

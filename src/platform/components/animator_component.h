@@ -45,7 +45,7 @@ class AnimatorComponent : public Behaviour {
   AssetRef controller_asset_;
   std::string controller_name_;  // empty: the controller named like the file
   std::optional<Animator> animator_;
-  std::vector<Ref<SceneObject>> parts_;  // by the animator's part index
+  WatchedRefs<SceneObject> parts_;  // by the animator's part index
 };
 
 }  // namespace fl

@@ -22,9 +22,20 @@ HandleTable::Id HandleTable::Acquire(void* target) {
 void HandleTable::Release(Id id) {
   auto& s = slots();
   if (id.index == 0 || id.index >= s.size() || s[id.index].generation != id.generation) return;
-  s[id.index].target = nullptr;
-  s[id.index].generation++;
+  Slot& slot = s[id.index];
+  if (slot.watched) {
+    slot.watched = false;
+    ++watched_releases_;
+  }
+  slot.target = nullptr;
+  slot.generation++;
   free_list().push_back(id.index);
+}
+
+void HandleTable::Watch(Id id) {
+  auto& s = slots();
+  if (id.index == 0 || id.index >= s.size() || s[id.index].generation != id.generation) return;
+  s[id.index].watched = true;
 }
 
 }  // namespace fl

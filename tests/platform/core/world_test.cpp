@@ -100,6 +100,35 @@ TEST_F(WorldTest, HandlesReadEmptyOnceTheTargetIsRemoved) {
   EXPECT_EQ(Ref<SceneObject>(again).get(), again);
 }
 
+TEST_F(WorldTest, WatchedRefsKeepAddressesUntilAWatchedTargetGoes) {
+  SceneObject* a = world.CreateObject("a");
+  SceneObject* b = world.CreateObject("b");
+  SceneObject* c = world.CreateObject("c");
+  SceneObject* bystander = world.CreateObject("bystander");
+  WatchedRefs<SceneObject> refs;
+  refs.Add(a);
+  refs.Add(b);
+  refs.Add(c);
+  world.Destroy(bystander);  // not watched: the kept addresses stay as they were
+  world.Frame(0.02f);
+  EXPECT_EQ(refs[1], b);
+
+  world.Destroy(b);
+  world.Frame(0.02f);
+  // The slot taken again by a new object must not read as the old one.
+  SceneObject* in_its_slot = world.CreateObject("new");
+  ASSERT_EQ(refs.size(), 3u);
+  EXPECT_EQ(refs[0], a);
+  EXPECT_EQ(refs[1], nullptr);
+  EXPECT_EQ(refs[2], c);
+  EXPECT_NE(refs[1], in_its_slot);
+
+  refs.RemoveGone();
+  ASSERT_EQ(refs.size(), 2u);
+  EXPECT_EQ(refs[0], a);
+  EXPECT_EQ(refs[1], c);
+}
+
 TEST_F(WorldTest, DestroyAfterDelayAndDestroyOneBehaviour) {
   SceneObject* o = world.CreateObject("o");
   Counter* c = o->Add<Counter>();
