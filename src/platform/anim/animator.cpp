@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 namespace fl {
@@ -29,13 +30,10 @@ Animator::Animator(std::shared_ptr<const AnimationSet> set, const ControllerDefi
     LayerPlayback& playback = layers_.emplace_back();
     playback.current.state = layer.default_state;
     playback.weight = layer.weight;
-    std::vector<BoundState>& states = states_.emplace_back();
     for (const StateDefinition& state : layer.states) {
       const auto clip = state.clip.empty() ? set_->clips.end() : set_->clips.find(state.clip);
-      const AnimationClip* found = clip == set_->clips.end() ? nullptr : &clip->second;
-      states.push_back({found, {}});
-      if (!found) continue;
-      for (const PartTrack& track : found->tracks) animated.insert(track.part);
+      if (clip == set_->clips.end()) continue;
+      for (const PartTrack& track : clip->second.tracks) animated.insert(track.part);
     }
   }
   Bind({animated.begin(), animated.end()}, std::vector<PartTransform>(animated.size()));
@@ -52,26 +50,56 @@ void Animator::SetRestPose(const NamedPose& rest) {
 }
 
 void Animator::Bind(std::vector<std::string> names, std::vector<PartTransform> rest) {
-  part_names_ = std::move(names);
-  rest_ = std::move(rest);
-  pose_ = rest_;
-  for (std::vector<BoundState>& states : states_) {
-    for (BoundState& state : states) {
-      state.track_parts.clear();
-      if (!state.clip) continue;
-      for (const PartTrack& track : state.clip->tracks) {
-        const auto at = std::lower_bound(part_names_.begin(), part_names_.end(), track.part);
-        const bool bound = at != part_names_.end() && *at == track.part;
-        state.track_parts.push_back(bound ? static_cast<int>(at - part_names_.begin()) : -1);
+  binding_ = SharedBinding(*set_, *controller_, std::move(names), std::move(rest));
+  pose_ = binding_->rest;
+}
+
+std::shared_ptr<const Animator::Binding> Animator::SharedBinding(
+    const AnimationSet& set, const ControllerDefinition& controller, std::vector<std::string> names,
+    std::vector<PartTransform> rest) {
+  // Held weakly: a binding lives as long as an animator uses it, and the set it points into
+  // lives as long as that animator.
+  thread_local std::vector<std::weak_ptr<const Binding>> made;
+  std::erase_if(made, [](const std::weak_ptr<const Binding>& b) { return b.expired(); });
+  const auto same_rest = [&rest](const std::vector<PartTransform>& other) {
+    // Bit for bit, so a shared binding rests exactly where this one's model does.
+    return other.size() == rest.size() &&
+           std::memcmp(other.data(), rest.data(), rest.size() * sizeof(PartTransform)) == 0;
+  };
+  for (const std::weak_ptr<const Binding>& weak : made) {
+    std::shared_ptr<const Binding> b = weak.lock();
+    if (b && b->controller == &controller && b->part_names == names && same_rest(b->rest)) {
+      return b;
+    }
+  }
+  auto binding = std::make_shared<Binding>();
+  binding->controller = &controller;
+  binding->part_names = std::move(names);
+  binding->rest = std::move(rest);
+  const std::vector<std::string>& bound = binding->part_names;
+  for (const LayerDefinition& layer : controller.layers) {
+    std::vector<BoundState>& states = binding->states.emplace_back();
+    for (const StateDefinition& state : layer.states) {
+      const auto clip = state.clip.empty() ? set.clips.end() : set.clips.find(state.clip);
+      BoundState& bound_state = states.emplace_back();
+      if (clip == set.clips.end()) continue;
+      bound_state.clip = &clip->second;
+      for (const PartTrack& track : clip->second.tracks) {
+        const auto at = std::lower_bound(bound.begin(), bound.end(), track.part);
+        const bool found = at != bound.end() && *at == track.part;
+        bound_state.track_parts.push_back(found ? static_cast<int>(at - bound.begin()) : -1);
       }
     }
   }
+  made.push_back(binding);
+  return binding;
 }
 
 std::optional<PartTransform> Animator::PartPose(std::string_view part) const {
-  const auto at = std::lower_bound(part_names_.begin(), part_names_.end(), part);
-  if (at == part_names_.end() || *at != part) return std::nullopt;
-  return pose_[static_cast<std::size_t>(at - part_names_.begin())];
+  const std::vector<std::string>& names = binding_->part_names;
+  const auto at = std::lower_bound(names.begin(), names.end(), part);
+  if (at == names.end() || *at != part) return std::nullopt;
+  return pose_[static_cast<std::size_t>(at - names.begin())];
 }
 
 std::optional<std::size_t> Animator::ParameterOf(std::string_view name, ParameterKind kind) const {
@@ -151,7 +179,7 @@ float Animator::NormalizedTime(int layer) const {
 const std::vector<AnimationEvent>& Animator::Advance(float dt) {
   events_.clear();
   if (!enabled_) return events_;
-  std::copy(rest_.begin(), rest_.end(), pose_.begin());
+  std::copy(binding_->rest.begin(), binding_->rest.end(), pose_.begin());
   for (int layer = 0; layer < LayerCount(); ++layer) {
     TakeTransition(layer);
     MoveTime(layer, dt, events_);
@@ -251,7 +279,7 @@ void Animator::CollectEvents(int layer, const Playback& playback, double to,
 void Animator::ApplyState(int layer, const Playback& playback,
                           std::vector<PartTransform>& pose) const {
   const BoundState& state =
-      states_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(playback.state)];
+      binding_->states[static_cast<std::size_t>(layer)][static_cast<std::size_t>(playback.state)];
   if (!state.clip) return;
   double time = playback.time;
   if (state.clip->looping) time = std::fmod(time, static_cast<double>(state.clip->length));
@@ -280,7 +308,7 @@ void Animator::BlendLayer(int layer) {
 }
 
 const AnimationClip* Animator::ClipOf(int layer, int state) const {
-  return states_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state)].clip;
+  return binding_->states[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state)].clip;
 }
 
 const LayerDefinition& Animator::LayerOf(int layer) const {

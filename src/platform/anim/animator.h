@@ -60,7 +60,7 @@ class Animator {
   // The events stay valid until the next Advance.
   const std::vector<AnimationEvent>& Advance(float dt);
   // The bound parts' names and their transforms now, by the same index.
-  const std::vector<std::string>& parts() const { return part_names_; }
+  const std::vector<std::string>& parts() const { return binding_->part_names; }
   const std::vector<PartTransform>& pose() const { return pose_; }
   // The transform of a bound part now; empty for a part not bound.
   std::optional<PartTransform> PartPose(std::string_view part) const;
@@ -76,6 +76,15 @@ class Animator {
     const AnimationClip* clip = nullptr;
     std::vector<int> track_parts;  // -1: a part not bound
   };
+  // What binding to a model fixes. Animators of one controller bound to parts of the same
+  // names at the same rest share one: a battle's soldiers then read a single copy each frame
+  // instead of one each.
+  struct Binding {
+    const ControllerDefinition* controller = nullptr;
+    std::vector<std::string> part_names;  // ascending
+    std::vector<PartTransform> rest;
+    std::vector<std::vector<BoundState>> states;  // by layer, then state
+  };
   struct LayerPlayback {
     Playback current;
     std::optional<Playback> fading_from;
@@ -87,6 +96,11 @@ class Animator {
   Animator(std::shared_ptr<const AnimationSet> set, const ControllerDefinition& controller);
 
   void Bind(std::vector<std::string> names, std::vector<PartTransform> rest);
+  // The binding of this controller to those parts, made once while animators share it.
+  static std::shared_ptr<const Binding> SharedBinding(const AnimationSet& set,
+                                                      const ControllerDefinition& controller,
+                                                      std::vector<std::string> names,
+                                                      std::vector<PartTransform> rest);
   std::optional<std::size_t> ParameterOf(std::string_view name, ParameterKind kind) const;
   bool Holds(const TransitionCondition& condition) const;
   void TakeTransition(int layer);
@@ -102,9 +116,7 @@ class Animator {
   const ControllerDefinition* controller_;
   std::vector<float> parameters_;
   std::vector<LayerPlayback> layers_;
-  std::vector<std::vector<BoundState>> states_;  // by layer, then state
-  std::vector<std::string> part_names_;          // ascending
-  std::vector<PartTransform> rest_;
+  std::shared_ptr<const Binding> binding_;
   std::vector<PartTransform> pose_;
   std::vector<AnimationEvent> events_;
   bool enabled_ = true;
