@@ -65,11 +65,20 @@ class MaskedNearestRay final : public btCollisionWorld::ClosestRayResultCallback
   TriggerHits triggers_;
 };
 
+// Pairs are tested here, never by Bullet's contact generation, so its pools of contact
+// manifolds and pair algorithms stay empty: small ones spare every world 4 MiB to clear.
+btDefaultCollisionConstructionInfo SmallContactPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 16;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 16;
+  return info;
+}
+
 }  // namespace
 
 struct CollisionWorld::Impl {
   TriggerPairFilter filter;
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{SmallContactPools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btCollisionWorld world{&dispatcher, &broadphase, &config};
