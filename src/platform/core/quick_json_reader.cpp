@@ -73,9 +73,9 @@ int Utf8SequenceLength(const char* p, const char* end) {
   return 0;
 }
 
-class Reader {
+class Reader : public JsonCursor {
  public:
-  explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+  explicit Reader(std::string_view text) : JsonCursor(text) {}
 
   bool Document(Json& out) {
     SkipSpace();
@@ -85,16 +85,6 @@ class Reader {
   }
 
  private:
-  void SkipSpace() {
-    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
-  }
-
-  bool Take(char c) {
-    if (p_ == end_ || *p_ != c) return false;
-    ++p_;
-    return true;
-  }
-
   bool Value(Json& out, int depth) {
     if (p_ == end_) return false;
     switch (*p_) {
@@ -162,93 +152,6 @@ class Reader {
     }
   }
 
-  // At the opening quote.
-  bool String(std::string& out) {
-    out.clear();
-    const char* run = ++p_;
-    while (p_ != end_) {
-      const auto c = static_cast<unsigned char>(*p_);
-      if (c == '"') {
-        out.append(run, p_);
-        ++p_;
-        return true;
-      }
-      if (c == '\\') {
-        out.append(run, p_);
-        if (!Escape(out)) return false;
-        run = p_;
-      } else if (c < 0x20) {
-        return false;
-      } else if (c < 0x80) {
-        ++p_;
-      } else {
-        const int length = Utf8SequenceLength(p_, end_);
-        if (length == 0) return false;
-        p_ += length;
-      }
-    }
-    return false;
-  }
-
-  // At the backslash.
-  bool Escape(std::string& out) {
-    if (end_ - p_ < 2) return false;
-    const char kind = p_[1];
-    p_ += 2;
-    switch (kind) {
-      case '"':
-      case '\\':
-      case '/':
-        out += kind;
-        return true;
-      case 'b':
-        out += '\b';
-        return true;
-      case 'f':
-        out += '\f';
-        return true;
-      case 'n':
-        out += '\n';
-        return true;
-      case 'r':
-        out += '\r';
-        return true;
-      case 't':
-        out += '\t';
-        return true;
-      case 'u':
-        return UnicodeEscape(out);
-      default:
-        return false;
-    }
-  }
-
-  bool Hex4(std::uint32_t& code) {
-    if (end_ - p_ < 4) return false;
-    code = 0;
-    for (int i = 0; i < 4; ++i) {
-      const int digit = HexValue(p_[i]);
-      if (digit < 0) return false;
-      code = code * 16 + static_cast<std::uint32_t>(digit);
-    }
-    p_ += 4;
-    return true;
-  }
-
-  // After "\u": a code point, or a high surrogate followed by "\u" and a low one.
-  bool UnicodeEscape(std::string& out) {
-    std::uint32_t code = 0;
-    if (!Hex4(code)) return false;
-    if (code >= 0xDC00 && code <= 0xDFFF) return false;
-    if (code >= 0xD800 && code <= 0xDBFF) {
-      std::uint32_t low = 0;
-      if (!Take('\\') || !Take('u') || !Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
-      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-    }
-    AppendUtf8(out, code);
-    return true;
-  }
-
   bool Digits() {
     if (p_ == end_ || !IsDigit(*p_)) return false;
     while (p_ != end_ && IsDigit(*p_)) ++p_;
@@ -292,12 +195,120 @@ class Reader {
     }
     return true;
   }
-
-  const char* p_;
-  const char* end_;
 };
 
 }  // namespace
+
+void JsonCursor::SkipSpace() {
+  while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+}
+
+bool JsonCursor::Take(char c) {
+  if (p_ == end_ || *p_ != c) return false;
+  ++p_;
+  return true;
+}
+
+bool JsonCursor::Next(char c) {
+  SkipSpace();
+  return Take(c);
+}
+
+bool JsonCursor::NextString(std::string& out) {
+  SkipSpace();
+  return p_ != end_ && *p_ == '"' && String(out);
+}
+
+bool JsonCursor::AtEnd() {
+  SkipSpace();
+  return p_ == end_;
+}
+
+bool JsonCursor::String(std::string& out) {
+  out.clear();
+  const char* run = ++p_;
+  while (p_ != end_) {
+    const auto c = static_cast<unsigned char>(*p_);
+    if (c == '"') {
+      out.append(run, p_);
+      ++p_;
+      return true;
+    }
+    if (c == '\\') {
+      out.append(run, p_);
+      if (!Escape(out)) return false;
+      run = p_;
+    } else if (c < 0x20) {
+      return false;
+    } else if (c < 0x80) {
+      ++p_;
+    } else {
+      const int length = Utf8SequenceLength(p_, end_);
+      if (length == 0) return false;
+      p_ += length;
+    }
+  }
+  return false;
+}
+
+// At the backslash.
+bool JsonCursor::Escape(std::string& out) {
+  if (end_ - p_ < 2) return false;
+  const char kind = p_[1];
+  p_ += 2;
+  switch (kind) {
+    case '"':
+    case '\\':
+    case '/':
+      out += kind;
+      return true;
+    case 'b':
+      out += '\b';
+      return true;
+    case 'f':
+      out += '\f';
+      return true;
+    case 'n':
+      out += '\n';
+      return true;
+    case 'r':
+      out += '\r';
+      return true;
+    case 't':
+      out += '\t';
+      return true;
+    case 'u':
+      return UnicodeEscape(out);
+    default:
+      return false;
+  }
+}
+
+bool JsonCursor::Hex4(std::uint32_t& code) {
+  if (end_ - p_ < 4) return false;
+  code = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int digit = HexValue(p_[i]);
+    if (digit < 0) return false;
+    code = code * 16 + static_cast<std::uint32_t>(digit);
+  }
+  p_ += 4;
+  return true;
+}
+
+// After "\u": a code point, or a high surrogate followed by "\u" and a low one.
+bool JsonCursor::UnicodeEscape(std::string& out) {
+  std::uint32_t code = 0;
+  if (!Hex4(code)) return false;
+  if (code >= 0xDC00 && code <= 0xDFFF) return false;
+  if (code >= 0xD800 && code <= 0xDBFF) {
+    std::uint32_t low = 0;
+    if (!Take('\\') || !Take('u') || !Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+  }
+  AppendUtf8(out, code);
+  return true;
+}
 
 std::optional<nlohmann::json> ReadJsonQuickly(std::string_view text) {
   Json root;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/json_file.h"
+#include "platform/data/plain_phrases.h"
 #include "platform/data/resource_store.h"
 
 namespace fl {
@@ -61,8 +63,25 @@ std::map<std::string, Phrase, std::less<>> ReadTextTables(const ResourceStore& s
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
     const std::string name = store.RelativeName(file);
-    auto json = store.ReadJson(file, errors);
-    if (!json) continue;
+    std::string error;
+    const std::optional<std::string> contents = ReadDataFile(file, error);
+    if (auto plain = contents ? ReadPlainPhrases(*contents) : std::nullopt) {
+      for (Phrase& phrase : *plain) {
+        if (auto it = defined_in.find(phrase.id); it != defined_in.end()) {
+          errors.push_back({name, "", "", phrase.id, "phrase id is also defined in " + it->second});
+          continue;
+        }
+        defined_in[phrase.id] = name;
+        std::string id = phrase.id;
+        phrases.emplace(std::move(id), std::move(phrase));
+      }
+      continue;
+    }
+    std::optional<nlohmann::json> json = contents ? ParseJsonText(*contents, error) : std::nullopt;
+    if (!json) {
+      errors.push_back({name, "", "", "", error});
+      continue;
+    }
     if (!json->is_object()) {
       errors.push_back({name, "", "", "", "expected {\"id\": {\"en\": \"...\", …}}"});
       continue;
