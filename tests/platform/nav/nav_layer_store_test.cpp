@@ -4,6 +4,7 @@
 #include "platform/nav/nav_layer_store.h"
 #include "platform/nav/tile_cache_hooks.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,9 +33,12 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
 class NavLayerStoreTest : public testing::Test {
  protected:
   void SetUp() override {
+    // A parameterised test's name holds a '/': kept, it would leave its parent folder behind.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
     folder = fs::temp_directory_path() /
              ("fl-nav-layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              "-" + name);
     fs::remove_all(folder);
     log::SetSink([this](log::Level, std::string_view line) { lines.emplace_back(line); });
   }
