@@ -62,9 +62,9 @@ void SceneObject::DetachFromParent() {
   TransformChanged();
 }
 
-void SceneObject::UpdateWorld() const {
+void SceneObject::WorkOutWorld(const Mat4* parent_world) const {
   const Mat4 local = local_matrix();
-  world_matrix_ = parent_ ? parent_->world_matrix() * local : local;
+  world_matrix_ = parent_world ? *parent_world * local : local;
   world_stamp_ = transform_clock_;
 }
 

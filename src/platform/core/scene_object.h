@@ -98,6 +98,14 @@ class SceneObject : public Tracked {
     if (!WorldCurrent()) UpdateWorld();
     return world_matrix_;
   }
+  // world_matrix() for a caller that has just asked for the parent's, with no change since
+  // (drawing a model parent part first): the same matrix, without walking up the chain again.
+  const Mat4& world_matrix_after_parent() const {
+    if (world_stamp_ == 0 || (parent_ && parent_->world_stamp_ > world_stamp_)) {
+      WorkOutWorld(parent_ ? &parent_->world_matrix_ : nullptr);
+    }
+    return world_matrix_;
+  }
   // Position, rotation and scale relative to the parent as one matrix.
   Mat4 local_matrix() const;
   Vec3 forward() const { return rotation() * kForward; }
@@ -179,7 +187,8 @@ class SceneObject : public Tracked {
     }
     return false;
   }
-  void UpdateWorld() const;
+  void UpdateWorld() const { WorkOutWorld(parent_ ? &parent_->world_matrix() : nullptr); }
+  void WorkOutWorld(const Mat4* parent_world) const;
   static inline std::uint64_t transform_clock_ = 1;
 
   // What drawing reads of every object each frame sits in the object's first two cache lines:

@@ -99,13 +99,27 @@ void RenderService::AddModels() {
     if (!r.built() || r.object().destroying()) return;
     const ModelOnGpu& gpu = GpuModelOf(r);
     const std::vector<Ref<SceneObject>>& parts = r.parts();
-    const std::size_t count = std::min({gpu.meshes.size(), parts.size(), r.built()->parts.size()});
+    const std::vector<ModelPart>& model = r.built()->parts;
+    const std::size_t count = std::min({gpu.meshes.size(), parts.size(), model.size()});
     const Vec4 tint = r.DrawTint();
+    // A model's parts come after their parents, so each part still hanging where the model
+    // put it is posed from the parent posed just before it, without a walk up the chain.
+    const SceneObject* root = &r.object();
+    (void)root->world_matrix();
+    posed_.assign(count, nullptr);
     for (std::size_t i = 0; i < count; ++i) {
-      if (gpu.meshes[i] == MeshId::kNone) continue;
       const SceneObject* part = parts[i].get();
       if (!part || !part->active_in_hierarchy()) continue;
-      frame_.meshes.Add(gpu.meshes[i], gpu.pictures[i], part->world_matrix(), tint, LayerOf(*part));
+      const int above = model[i].parent;
+      const SceneObject* posed_parent = above < 0                ? root
+                                        : std::size_t(above) < i ? posed_[std::size_t(above)]
+                                                                 : nullptr;
+      const Mat4& world = posed_parent && part->parent() == posed_parent
+                              ? part->world_matrix_after_parent()
+                              : part->world_matrix();
+      posed_[i] = part;
+      if (gpu.meshes[i] == MeshId::kNone) continue;
+      frame_.meshes.Add(gpu.meshes[i], gpu.pictures[i], world, tint, LayerOf(*part));
     }
   });
 }

@@ -74,6 +74,7 @@ class RenderService : public WorldService {
   Frame frame_;
   std::vector<const Camera*> cameras_;  // this frame's, kept to spare the allocations
   std::vector<const ParticleEffectComponent*> shown_effects_;  // likewise
+  std::vector<const SceneObject*> posed_;  // a model's parts whose world matrix is current
   std::unordered_map<const Model*, const ModelOnGpu*> gpu_of_model_;
   struct LastModel {
     const Model* model = nullptr;

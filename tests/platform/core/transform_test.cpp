@@ -138,8 +138,17 @@ TEST(Transform, KeptWorldTransformFollowsEveryChange) {
   hand->set_local_position({0, 0.7f, 0.1f});
   hand->set_local_scale({1.5f, 0.5f, 2.0f});
   const std::vector<SceneObject*> all{root, arm, hand, other};
-  const auto check = [&all](const char* after) {
+  int checks = 0;
+  const auto check = [&all, &checks](const char* after) {
     SCOPED_TRACE(after);
+    // Every other time, read first as drawing a model does: each just after its parent.
+    if (++checks % 2 == 0) {
+      for (const SceneObject* o : all) {
+        if (o->parent()) (void)o->parent()->world_matrix();
+        const Mat4 m = ChainMatrix(*o);
+        EXPECT_EQ(std::memcmp(&o->world_matrix_after_parent(), &m, sizeof m), 0) << o->Path();
+      }
+    }
     for (const SceneObject* o : all) ExpectSameAsChain(*o);
   };
   check("set up");
