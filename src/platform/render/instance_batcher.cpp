@@ -17,11 +17,14 @@ void InstanceBatcher::Build(const MeshList& instances, std::uint32_t layerMask,
           {group.orderOf[0], {group.mesh, group.texture, 0, count}, group.instances.data()});
       continue;
     }
+    if ((group.layers & layerMask) == 0) continue;  // none on this camera's layers
+    // One layer only, then in the mask: no instance needs its own look.
+    const bool mixed = !group.layerOf.empty();
     std::vector<InstanceData>& kept = kept_[g];
     kept.clear();
     std::uint32_t firstOrder = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
-      if ((layerMask & (1u << group.layerOf[i])) == 0) continue;
+      if (mixed && (layerMask & (1u << group.layerOf[i])) == 0) continue;
       if (keep && !keep(group.mesh, group.instances[i])) continue;
       if (kept.empty()) firstOrder = group.orderOf[i];
       kept.push_back(group.instances[i]);

@@ -1,5 +1,9 @@
 #include "platform/render/mesh_list.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
 namespace fl {
 namespace {
 
@@ -18,10 +22,26 @@ void MeshList::Add(MeshId mesh, TextureId texture, const glm::mat4& model, const
           ? byMesh_[id].group
           : GroupOf(mesh, texture);
   Group& group = groups_[g];
-  group.layers |= 1u << layer;
-  group.instances.push_back({glm::mat4x3(model), tint});
-  group.layerOf.push_back(layer);
+  const std::uint32_t bit = 1u << layer;
+  if ((group.layers | bit) != bit || !group.layerOf.empty()) NoteLayer(group, layer);
+  group.layers |= bit;
+  // The top three rows of each column, packed: each column's four floats are written 12 bytes
+  // after the last, so its unused fourth lands where the next begins, and the tint comes last.
+  static_assert(sizeof(InstanceData) == 4 * sizeof(glm::vec3) + sizeof(glm::vec4));
+  auto* to = reinterpret_cast<unsigned char*>(&group.instances.emplace_back());
+  for (int column = 0; column < 4; ++column) {
+    std::memcpy(to + column * sizeof(glm::vec3), &model[column], sizeof(glm::vec4));
+  }
+  std::memcpy(to + offsetof(InstanceData, tint), &tint, sizeof tint);
   group.orderOf.push_back(size_++);
+}
+
+void MeshList::NoteLayer(Group& group, std::uint8_t layer) {
+  if (group.layerOf.empty()) {
+    const auto single = std::uint8_t(std::countr_zero(group.layers));
+    group.layerOf.assign(group.instances.size(), single);
+  }
+  group.layerOf.push_back(layer);
 }
 
 void MeshList::clear() {

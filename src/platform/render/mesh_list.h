@@ -24,6 +24,9 @@ struct MeshInstance {
 // One instance as the vertex shader reads it. The model matrix's last row is always 0 0 0 1,
 // so only its top three rows are kept.
 struct InstanceData {
+  // Left unset, so that a list can grow by one before the instance is written in.
+  InstanceData() {}
+
   glm::mat4x3 model;
   glm::vec4 tint;
 };
@@ -36,7 +39,9 @@ class MeshList {
     TextureId texture = TextureId::kWhite;
     std::uint32_t layers = 0;  // a bit for each layer one of them is on
     std::vector<InstanceData> instances;
-    std::vector<std::uint8_t> layerOf;   // by instance
+    // By instance, once the group has instances on two layers; until then, empty: they are all
+    // on the one layer in `layers`.
+    std::vector<std::uint8_t> layerOf;
     std::vector<std::uint32_t> orderOf;  // by instance: its place among all added
   };
 
@@ -56,6 +61,8 @@ class MeshList {
 
  private:
   std::uint32_t GroupOf(MeshId mesh, TextureId texture);
+  // Keeps the layer of each instance from the first time a group has two.
+  static void NoteLayer(Group& group, std::uint8_t layer);
   std::uint32_t NewGroup(MeshId mesh, TextureId texture);
 
   std::vector<Group> groups_;  // the first groupCount_ in use; more kept than in use

@@ -105,6 +105,7 @@ TEST(InstanceBatcherTest, BatchesFollowTheirFirstKeptInstance) {
   const Case cases[] = {
       {"all", ~0u, {}, {a, b, c}, {0, 3, 5, 1, 4, 2}},
       {"mask", 1u, {}, {b, c, a}, {1, 4, 2, 3, 5}},
+      {"mask leaves one", 1u << 1, {}, {a}, {0}},
       {"filter",
        ~0u,
        [](MeshId, const InstanceData& instance) { return instance.model[3].x > 0.5f; },
