@@ -113,8 +113,8 @@ TEST(InstanceBatcherTest, BatchesFollowTheirFirstKeptInstance) {
        {1, 4, 2, 3, 5}},
       {"filter drops a group",
        ~0u,
-       [c](MeshId mesh, const InstanceData& instance) {
-         return mesh != c && instance.model[3].x != 1.0f;
+       [](MeshId mesh, const InstanceData& instance) {
+         return mesh != MeshId{3} && instance.model[3].x != 1.0f;  // c, and b's first
        },
        {a, b},
        {0, 3, 5, 4}},
