@@ -191,27 +191,32 @@ class SceneObject : public Tracked {
   void WorkOutWorld(const Mat4* parent_world) const;
   static inline std::uint64_t transform_clock_ = 1;
 
-  // What drawing reads of every object each frame sits in the object's first two cache lines:
-  // the flags, the layer and the world matrix, worked out from the local transform and the
-  // parent's matrix when first asked for after a change (valid while WorldCurrent()).
-  SceneObject* parent_ = nullptr;
+  // Fields by cache line. The first holds what a frame seldom reads; the world matrix has the
+  // second. The third holds what posing writes and drawing reads of every part each frame: the
+  // local transform beside its stamp, the parent, the flags and the layer. So posing a part
+  // touches one line, and drawing it two.
+  World* world_;
   TagId tag_ = 0;
+  std::size_t slot_ = 0;  // index in the world's object list
+  std::vector<SceneObject*> children_;
+
+  // Worked out from the local transform and the parent's matrix when first asked for after a
+  // change (valid while WorldCurrent()).
+  alignas(64) mutable Mat4 world_matrix_{1.0f};
+
+  mutable std::uint64_t world_stamp_ = 0;  // the clock when worked out; 0: not since a change
+  SceneObject* parent_ = nullptr;
+  Vec3 local_position_{0.0f};
+  Quat local_rotation_ = IdentityRotation();
+  Vec3 local_scale_{1.0f};
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;
   bool keep_across_loads_ = false;
   bool destroying_ = false;
-  bool constructed_ = false;               // moments run only once the loader has finished the tree
-  std::uint8_t layer_ = 0;                 // 0 … 31
-  mutable std::uint64_t world_stamp_ = 0;  // the clock when worked out; 0: not since a change
-  alignas(64) mutable Mat4 world_matrix_{1.0f};
+  bool constructed_ = false;  // moments run only once the loader has finished the tree
+  std::uint8_t layer_ = 0;    // 0 … 31
 
-  World* world_;
   std::string name_;
-  std::size_t slot_ = 0;  // index in the world's object list
-  std::vector<SceneObject*> children_;
-  Vec3 local_position_{0.0f};
-  Quat local_rotation_ = IdentityRotation();
-  Vec3 local_scale_{1.0f};
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };
 
