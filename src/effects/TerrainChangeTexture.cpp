@@ -17,7 +17,7 @@ void TerrainChangeTexture::FirstFrame() {
 void TerrainChangeTexture::UpdateTerrainTexture(int layer, const fl::AssetRef& tex) {
   fl::ModelRenderer* terrain = _Terrain.get();
   if (!terrain || !terrain->built() || layer < 0 ||
-      layer >= static_cast<int>(terrain->parts().size())) {
+      layer >= static_cast<int>(terrain->part_count())) {
     return;
   }
   terrain->model = tex;

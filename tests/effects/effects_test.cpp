@@ -152,7 +152,7 @@ TEST_F(EffectsTest, TheGroundLookChangesOnlyForALayerTheTerrainHas) {
     change->_LayerToChange = layer;
     world.FinishConstruction(*o);
     world.Frame(kFrame);
-    ASSERT_EQ(terrain->parts().size(), 1u);  // the ground
+    ASSERT_EQ(terrain->part_count(), 1u);  // the ground
     EXPECT_EQ(terrain->built_name(), layer == 0 ? "terrain_snow" : "terrain_summer") << layer;
     world.Destroy(o);
     world.Frame(kFrame);

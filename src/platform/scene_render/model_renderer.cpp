@@ -39,13 +39,13 @@ Vec4 ModelRenderer::DrawTint() const {
 void ModelRenderer::Build() {
   built_name_ = model.name;
   built_ = world().Service<ModelLibrary>().Find(model.name);
-  parts_.clear();
+  parts_ = {};
   if (!built_) {
     log::Error("{}: no model \"{}\"", object().Path(), model.name);
     return;
   }
   for (const ModelPart& part : built_->parts) {
-    SceneObject* parent = part.parent < 0 ? &object() : parts_[std::size_t(part.parent)].get();
+    SceneObject* parent = part.parent < 0 ? &object() : parts_[std::size_t(part.parent)];
     SceneObject* child = parent ? parent->FindChild(part.name) : nullptr;
     if (!child && parent) {
       child = world().CreateObject(part.name, parent);
@@ -54,7 +54,7 @@ void ModelRenderer::Build() {
       child->set_local_scale(part.scale);
       child->set_layer(object().layer());
     }
-    parts_.emplace_back(child);
+    parts_.Add(child);
   }
 }
 

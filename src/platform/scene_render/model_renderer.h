@@ -34,7 +34,9 @@ class ModelRenderer final : public Behaviour {
   // The built model, null when the name is unknown; part objects in the model's part order.
   const Model* built() const { return built_; }
   const std::string& built_name() const { return built_name_; }
-  const std::vector<Ref<SceneObject>>& parts() const { return parts_; }
+  std::size_t part_count() const { return parts_.size(); }
+  // Null where the part's object is gone.
+  SceneObject* part(std::size_t i) const { return parts_[i]; }
 
  private:
   void Build();
@@ -43,7 +45,8 @@ class ModelRenderer final : public Behaviour {
   float flash_length_ = 0.0f;
   const Model* built_ = nullptr;
   std::string built_name_;
-  std::vector<Ref<SceneObject>> parts_;
+  // Read for every part each drawn frame; the addresses are kept (taken again after a release).
+  mutable WatchedRefs<SceneObject> parts_;
 };
 
 }  // namespace fl

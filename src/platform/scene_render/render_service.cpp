@@ -98,9 +98,8 @@ void RenderService::AddModels() {
   world_.ForEachRunning<ModelRenderer>([this](const ModelRenderer& r) {
     if (!r.built() || r.object().destroying()) return;
     const ModelOnGpu& gpu = GpuModelOf(r);
-    const std::vector<Ref<SceneObject>>& parts = r.parts();
     const std::vector<ModelPart>& model = r.built()->parts;
-    const std::size_t count = std::min({gpu.meshes.size(), parts.size(), model.size()});
+    const std::size_t count = std::min({gpu.meshes.size(), r.part_count(), model.size()});
     const Vec4 tint = r.DrawTint();
     // A model's parts come after their parents, so each part still hanging where the model
     // put it is posed from the parent posed just before it, without a walk up the chain.
@@ -108,7 +107,7 @@ void RenderService::AddModels() {
     (void)root->world_matrix();
     posed_.assign(count, nullptr);
     for (std::size_t i = 0; i < count; ++i) {
-      const SceneObject* part = parts[i].get();
+      const SceneObject* part = r.part(i);
       if (!part || !part->active_in_hierarchy()) continue;
       const int above = model[i].parent;
       const SceneObject* posed_parent = above < 0                ? root

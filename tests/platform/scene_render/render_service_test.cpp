@@ -38,14 +38,13 @@ TEST(ModelRendererTest, MakesOneChildPerPartInTheModelsTree) {
   ModelRenderer* tank = AddModel(world, "tank_us", {0, 0, 0});
   ASSERT_NE(tank->built(), nullptr);
   const Model& model = *tank->built();
-  ASSERT_EQ(tank->parts().size(), model.parts.size());
+  ASSERT_EQ(tank->part_count(), model.parts.size());
   for (std::size_t i = 0; i < model.parts.size(); ++i) {
-    SceneObject* part = tank->parts()[i].get();
+    SceneObject* part = tank->part(i);
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->name(), model.parts[i].name);
     const int parent = model.parts[i].parent;
-    EXPECT_EQ(part->parent(),
-              parent < 0 ? &tank->object() : tank->parts()[std::size_t(parent)].get());
+    EXPECT_EQ(part->parent(), parent < 0 ? &tank->object() : tank->part(std::size_t(parent)));
   }
   EXPECT_NE(tank->object().FindChild("Hull/Turret/Barrel"), nullptr);
 }
