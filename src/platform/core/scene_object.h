@@ -181,6 +181,8 @@ class SceneObject : public Tracked {
   }
   // No change to this object or an ancestor since its world transform was worked out.
   bool WorldCurrent() const {
+    // Worked out since the last change anywhere: nothing to walk.
+    if (world_stamp_ == transform_clock_) return true;
     for (const SceneObject* o = this; o->world_stamp_ != 0; o = o->parent_) {
       if (!o->parent_) return true;
       if (o->parent_->world_stamp_ > o->world_stamp_) return false;
