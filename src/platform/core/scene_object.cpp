@@ -1,12 +1,33 @@
 #include "platform/core/scene_object.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/core/type_table.h"
 #include "platform/core/world.h"
 
 namespace fl {
+namespace {
+
+// Four floats worked on lane by lane, as glm's vectors are.
+using Lanes = float __attribute__((vector_size(16)));
+static_assert(sizeof(Lanes) == sizeof(Vec4) && sizeof(Lanes[4]) == sizeof(Mat4));
+
+Lanes LoadColumn(const Mat4& m, int column) {
+  Lanes l;
+  std::memcpy(&l, &m[column], sizeof l);
+  return l;
+}
+
+void StoreColumns(Mat4& m, Lanes c0, Lanes c1, Lanes c2, Lanes c3) {
+  std::memcpy(&m[0], &c0, sizeof c0);
+  std::memcpy(&m[1], &c1, sizeof c1);
+  std::memcpy(&m[2], &c2, sizeof c2);
+  std::memcpy(&m[3], &c3, sizeof c3);
+}
+
+}  // namespace
 
 SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
@@ -63,8 +84,25 @@ void SceneObject::DetachFromParent() {
 }
 
 void SceneObject::WorkOutWorld(const Mat4* parent_world) const {
-  const Mat4 local = local_matrix();
-  world_matrix_ = parent_world ? *parent_world * local : local;
+  // local_matrix() and its product with the parent's matrix, four floats at a time and with no
+  // copies between: the same operations in the same order as glm's, so the same bits.
+  const glm::mat3 r = glm::mat3_cast(local_rotation_);
+  const Lanes l0 = Lanes{r[0][0], r[0][1], r[0][2], 0.0f} * local_scale_.x;
+  const Lanes l1 = Lanes{r[1][0], r[1][1], r[1][2], 0.0f} * local_scale_.y;
+  const Lanes l2 = Lanes{r[2][0], r[2][1], r[2][2], 0.0f} * local_scale_.z;
+  const Lanes l3 = Lanes{local_position_.x, local_position_.y, local_position_.z, 1.0f};
+  if (!parent_world) {
+    StoreColumns(world_matrix_, l0, l1, l2, l3);
+  } else {
+    const Lanes p0 = LoadColumn(*parent_world, 0);
+    const Lanes p1 = LoadColumn(*parent_world, 1);
+    const Lanes p2 = LoadColumn(*parent_world, 2);
+    const Lanes p3 = LoadColumn(*parent_world, 3);
+    const auto times = [&](const Lanes& l) {
+      return p0 * l[0] + p1 * l[1] + p2 * l[2] + p3 * l[3];
+    };
+    StoreColumns(world_matrix_, times(l0), times(l1), times(l2), times(l3));
+  }
   world_stamp_ = transform_clock_;
 }
 

@@ -167,6 +167,12 @@ TEST(Transform, KeptWorldTransformFollowsEveryChange) {
   check("arm moved along itself");
   hand->set_rotation(FromEuler({0, 0, 90}));
   check("hand turned in the world");
+  // Signs of zero and mirrored or flattened scales come out as the plain product gives them.
+  hand->set_local_scale({-1.0f, 0.0f, -0.0f});
+  arm->set_local_position({-0.0f, 0.0f, -0.0f});
+  check("hand mirrored and flattened, arm at negative zero");
+  root->set_local_scale({1e30f, -2.0f, 1e-30f});
+  check("root scaled past what a float holds");
   // Only the arm read since the root moved: the hand below must still follow.
   root->set_local_position({7, 7, 7});
   (void)arm->world_matrix();
