@@ -1,8 +1,6 @@
 #include "platform/render/mesh_list.h"
 
 #include <bit>
-#include <cstddef>
-#include <cstring>
 
 namespace fl {
 namespace {
@@ -11,30 +9,6 @@ namespace {
 constexpr std::uint32_t kDirectMeshes = 1u << 16;
 
 }  // namespace
-
-void MeshList::Add(MeshId mesh, TextureId texture, const glm::mat4& model, const glm::vec4& tint,
-                   std::uint8_t layer) {
-  if (mesh == MeshId::kNone || layer >= 32) return;
-  // A mesh already seen with this picture: the usual case, answered inline.
-  const auto id = std::uint32_t(mesh);
-  const std::uint32_t g =
-      id < byMesh_.size() && byMesh_[id].fill == fill_ && byMesh_[id].texture == texture
-          ? byMesh_[id].group
-          : GroupOf(mesh, texture);
-  Group& group = groups_[g];
-  const std::uint32_t bit = 1u << layer;
-  if ((group.layers | bit) != bit || !group.layerOf.empty()) NoteLayer(group, layer);
-  group.layers |= bit;
-  // The top three rows of each column, packed: each column's four floats are written 12 bytes
-  // after the last, so its unused fourth lands where the next begins, and the tint comes last.
-  static_assert(sizeof(InstanceData) == 4 * sizeof(glm::vec3) + sizeof(glm::vec4));
-  auto* to = reinterpret_cast<unsigned char*>(&group.instances.emplace_back());
-  for (int column = 0; column < 4; ++column) {
-    std::memcpy(to + column * sizeof(glm::vec3), &model[column], sizeof(glm::vec4));
-  }
-  std::memcpy(to + offsetof(InstanceData, tint), &tint, sizeof tint);
-  group.orderOf.push_back(size_++);
-}
 
 void MeshList::NoteLayer(Group& group, std::uint8_t layer) {
   if (group.layerOf.empty()) {

@@ -6,7 +6,9 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -49,8 +51,31 @@ class MeshList {
   void push_back(const MeshInstance& instance) {
     Add(instance.mesh, instance.texture, instance.model, instance.tint, instance.layer);
   }
+  // Inline: a frame adds every part of every model this way.
   void Add(MeshId mesh, TextureId texture, const glm::mat4& model, const glm::vec4& tint,
-           std::uint8_t layer);
+           std::uint8_t layer) {
+    if (mesh == MeshId::kNone || layer >= 32) return;
+    // A mesh already seen with this picture is the usual case.
+    const auto id = std::uint32_t(mesh);
+    const std::uint32_t g =
+        id < byMesh_.size() && byMesh_[id].fill == fill_ && byMesh_[id].texture == texture
+            ? byMesh_[id].group
+            : GroupOf(mesh, texture);
+    Group& group = groups_[g];
+    const std::uint32_t bit = 1u << layer;
+    if ((group.layers | bit) != bit || !group.layerOf.empty()) NoteLayer(group, layer);
+    group.layers |= bit;
+    // The top three rows of each column, packed: each column's four floats are written 12
+    // bytes after the last, so its unused fourth lands where the next begins, and the tint
+    // comes last.
+    static_assert(sizeof(InstanceData) == 4 * sizeof(glm::vec3) + sizeof(glm::vec4));
+    auto* to = reinterpret_cast<unsigned char*>(&group.instances.emplace_back());
+    for (int column = 0; column < 4; ++column) {
+      std::memcpy(to + column * sizeof(glm::vec3), &model[column], sizeof(glm::vec4));
+    }
+    std::memcpy(to + offsetof(InstanceData, tint), &tint, sizeof tint);
+    group.orderOf.push_back(size_++);
+  }
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
