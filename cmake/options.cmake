@@ -6,7 +6,9 @@ if(FL_WERROR)
 endif()
 if(FL_SANITIZE)
   target_compile_options(fl_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(fl_options INTERFACE -fsanitize=address,undefined)
+  # A position-independent sanitized program applies millions of relocations each time it
+  # starts, a third of a second for each test process.
+  target_link_options(fl_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 if(FL_FUZZ)
   # Coverage for libFuzzer in every library; only the fuzz targets link the fuzzer's main.
