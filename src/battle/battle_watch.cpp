@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kMainMenu = 1;
+constexpr int kMainMenuScene = 1;
 
 using Key = std::pair<unsigned, unsigned>;
 
@@ -61,7 +61,7 @@ void BattleWatch::Observe(fl::World& world) {
 }
 
 bool BattleWatch::BackInMenu(const fl::World& world) const {
-  return seen_battle_ && world.scene_index() == kMainMenu;
+  return seen_battle_ && world.scene_index() == kMainMenuScene;
 }
 
 void BattleWatch::Report(nlohmann::json& report) const {

@@ -28,16 +28,16 @@
 
 namespace {
 
-constexpr float kSearchPeriod = 0.5f;
-constexpr float kHaltSpeed = 0.0001f;
-constexpr float kInfantryAimTime = 0.65f;
-constexpr float kTankAimTime = 0.95f;
-constexpr float kImpactTime = 0.7f;
-constexpr float kBodyLifetime = 15.0f;
-constexpr float kHitFlash = 0.12f;  // seconds a hit soldier lights up
-constexpr float kWreckLifetime = 30.0f;
+constexpr float kEnemySearchPeriod = 0.5f;
+constexpr float kEnemyHaltSpeed = 0.0001f;
+constexpr float kEnemyInfantryAimTime = 0.65f;
+constexpr float kEnemyTankAimTime = 0.95f;
+constexpr float kEnemyImpactTime = 0.7f;
+constexpr float kEnemyBodyLifetime = 15.0f;
+constexpr float kEnemyHitFlash = 0.12f;  // seconds a hit soldier lights up
+constexpr float kEnemyWreckLifetime = 30.0f;
 
-bool SurvivalMode() {
+bool InSurvivalMode() {
   GameController* gc = GameController::_I.get();
   return gc && gc->_IsSurvivalMode;
 }
@@ -117,7 +117,7 @@ void enemyAI::EveryFrame() {
       self.set_rotation(fl::LerpRotation(self.rotation(), FacingTarget(), dt));
       if (!shotdelayed) shotdelay += dt;
       shottimer += dt;
-      if (targetEnemy && shotdelay >= kTankAimTime && shottimer >= bullettimer) {
+      if (targetEnemy && shotdelay >= kEnemyTankAimTime && shottimer >= bullettimer) {
         if (firepart) firepart->Play();
         fl::Spawn(vystrelzvuk, self.position(), self.rotation());
         if (nearestEnemy) {
@@ -137,7 +137,7 @@ void enemyAI::EveryFrame() {
 
   if (impactanim) {
     impactanimtime += dt;
-    if (impactanimtime > kImpactTime) {
+    if (impactanimtime > kEnemyImpactTime) {
       impactanim = false;
       impactanimtime = 0.0f;
       if (myanimator) myanimator->SetBool("impact", false);
@@ -147,7 +147,7 @@ void enemyAI::EveryFrame() {
     self.set_rotation(fl::SlerpRotation(self.rotation(), FacingTarget(), 8.0f * dt));
     if (!shotdelayed) shotdelay += dt;
     shottimer += dt;
-    if (targetEnemy && shotdelay >= kInfantryAimTime && shottimer >= bullettimer) {
+    if (targetEnemy && shotdelay >= kEnemyInfantryAimTime && shottimer >= bullettimer) {
       if (firepart) firepart->Play();
       fl::Spawn(vystrelzvuk, self.position(), self.rotation());
       targetEnemy->TakeDamage(damage);
@@ -186,7 +186,7 @@ void enemyAI::FindClosestEnemy() {
     if (walker && nm) {
       // The offset itself, taken as a world point: the unit halts where it is anyway.
       nm->SetDestination(rotatetarget);
-      nm->SetSpeed(kHaltSpeed);
+      nm->SetSpeed(kEnemyHaltSpeed);
     }
   }
   if (!targetEnemy || best > dohlednost) {
@@ -206,7 +206,7 @@ void enemyAI::FindClosestEnemy() {
 
 void enemyAI::TriggerEnter(fl::Collider& other) {
   const fl::SceneObject& o = other.object();
-  if (!SurvivalMode()) {
+  if (!InSurvivalMode()) {
     if (o.HasTag("exploze")) TakeDamage(500);
     return;
   }
@@ -224,7 +224,7 @@ void enemyAI::TriggerEnter(fl::Collider& other) {
 }
 
 void enemyAI::Tapped() {
-  if (!SurvivalMode() || gamecontrols::paused || !tank) return;
+  if (!InSurvivalMode() || gamecontrols::paused || !tank) return;
   TakeDamage(50);
   if (SurvivalController* sc = SurvivalScore()) sc->PlayEnemyTapSound();
 }
@@ -240,7 +240,7 @@ void enemyAI::TakeDamage(int dmg) {
   if (!tank) {
     fl::Spawn(initscript::bloodOn == 1 ? hitPart : hitPuff, self.position() + bloodPos,
               self.rotation());
-    if (fl::ModelRenderer* model = self.Get<fl::ModelRenderer>()) model->Flash(kHitFlash);
+    if (fl::ModelRenderer* model = self.Get<fl::ModelRenderer>()) model->Flash(kEnemyHitFlash);
     impactanim = true;
     impactanimtime = 0.0f;
     if (myanimator) {
@@ -276,7 +276,7 @@ void enemyAI::Die() {
   w.Destroy(hpbar.get());
   if (GameController* gc = GameController::_I.get()) gc->UnRegistEnemy(this);
   dead = true;
-  const bool survival = SurvivalMode();
+  const bool survival = InSurvivalMode();
 
   if (tank) {
     fl::Spawn(TankDestroySOUND, self.position(), self.rotation());
@@ -285,8 +285,8 @@ void enemyAI::Die() {
     if (!survival) PayReward();
     self.set_tag("Untagged");
     w.Destroy(this);
-    w.Destroy(&self, kWreckLifetime);
-    w.Destroy(TankBody.get(), kWreckLifetime);
+    w.Destroy(&self, kEnemyWreckLifetime);
+    w.Destroy(TankBody.get(), kEnemyWreckLifetime);
     if (survival) {
       if (SurvivalController* sc = SurvivalScore()) sc->AddScore(10);
       if (_SurvivalTankAgent) {
@@ -314,7 +314,7 @@ void enemyAI::Die() {
   LayBody();
   if (myanimator) myanimator->SetBool("dead", true);
   w.Destroy(this);
-  w.Destroy(&self, kBodyLifetime);
+  w.Destroy(&self, kEnemyBodyLifetime);
   if (survival) {
     if (SurvivalController* sc = SurvivalScore()) sc->AddScore(1);
     w.Destroy(self.Get<fl::BoxCollider>());
@@ -327,7 +327,7 @@ void enemyAI::PayReward() {
 }
 
 void enemyAI::StartSearch() {
-  InvokeRepeating("FindClosestEnemy", 0.0f, kSearchPeriod);
+  InvokeRepeating("FindClosestEnemy", 0.0f, kEnemySearchPeriod);
 }
 
 fl::Quat enemyAI::FacingTarget() const {

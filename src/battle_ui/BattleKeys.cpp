@@ -11,7 +11,7 @@
 #include "platform/ui/ui_button.h"
 
 namespace {
-constexpr int kSlots = 5;
+constexpr int kKeyedSlots = 5;
 
 bool SlotKeyDown(int slot) {
   const std::string digit = std::to_string(slot);
@@ -22,7 +22,7 @@ bool SlotKeyDown(int slot) {
 void BattleKeys::EveryFrame() {
   // The phone's back button arrives as Escape and says nothing about a keyboard.
   if (fl::Input::AnyKeyDown() && !fl::Input::KeyDown("Escape")) keyboardUsed = true;
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= kKeyedSlots; ++slot) {
     if (SlotKeyDown(slot)) PressSlot(slot);
   }
   if (fl::Input::KeyDown("Space") || fl::Input::KeyDown("P")) TogglePause();

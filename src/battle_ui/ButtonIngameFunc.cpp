@@ -8,7 +8,7 @@
 #include "state/initscript.h"
 
 namespace {
-constexpr int kSlots = 5;
+constexpr int kTroopSlots = 5;
 constexpr int kKinds = 8;
 
 bool Same(const fl::AssetRef& a, const fl::AssetRef& b) {
@@ -17,12 +17,13 @@ bool Same(const fl::AssetRef& a, const fl::AssetRef& b) {
 
 // The slot field of troop slot 1 … 5 for a side, or 0 for any other slot.
 int SlotField(bool us, int slot) {
-  if (slot < 1 || slot > kSlots) return 0;
-  const int us_slots[kSlots] = {initscript::UStroop1, initscript::UStroop2, initscript::UStroop3,
-                                initscript::UStroop4, initscript::UStroop5};
-  const int ger_slots[kSlots] = {initscript::GERtroop1, initscript::GERtroop2,
-                                 initscript::GERtroop3, initscript::GERtroop4,
-                                 initscript::GERtroop5};
+  if (slot < 1 || slot > kTroopSlots) return 0;
+  const int us_slots[kTroopSlots] = {initscript::UStroop1, initscript::UStroop2,
+                                     initscript::UStroop3, initscript::UStroop4,
+                                     initscript::UStroop5};
+  const int ger_slots[kTroopSlots] = {initscript::GERtroop1, initscript::GERtroop2,
+                                      initscript::GERtroop3, initscript::GERtroop4,
+                                      initscript::GERtroop5};
   return us ? us_slots[slot - 1] : ger_slots[slot - 1];
 }
 }  // namespace

@@ -16,7 +16,7 @@ constexpr int kExplosionDamage = 300;
 constexpr float kHealSpread = 0.3f;
 const fl::Quat kUnrotated{1.0f, 0.0f, 0.0f, 0.0f};
 
-SurvivalController* WaveController() {
+SurvivalController* ActiveWaveController() {
   GameController* gc = GameController::_I.get();
   return gc ? gc->_SurvivalController.get() : nullptr;
 }
@@ -40,7 +40,7 @@ void SurvivalBuilding::Tapped() {
     const fl::Vec3 jitter{random.Range(-kHealSpread, kHealSpread),
                           random.Range(-kHealSpread, kHealSpread),
                           random.Range(-kHealSpread, kHealSpread)};
-    if (SurvivalController* sc = WaveController()) {
+    if (SurvivalController* sc = ActiveWaveController()) {
       fl::Spawn(sc->_BuildingHealEffect, object().position() + jitter, kUnrotated);
     }
   }
@@ -59,7 +59,7 @@ void SurvivalBuilding::TakeDamage(int pDamage) {
   for (const fl::Ref<allyAI>& ally : _AlliesToUnregister) {
     if (ally && gc) gc->UnRegistAlly(ally.get());
   }
-  if (SurvivalController* sc = WaveController()) {
+  if (SurvivalController* sc = ActiveWaveController()) {
     fl::Spawn(sc->_BuildingDestroyedEffect, object().position() + fl::Vec3{0.0f, 1.0f, 0.0f},
               kUnrotated);
   }

@@ -13,7 +13,7 @@ namespace {
 // Degenerate volumes break the ray queries; a flat trigger stays a very thin one.
 constexpr float kMinExtent = 1e-4f;
 
-bool IsFinite(glm::vec3 v) {
+bool IsFinitePoint(glm::vec3 v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 bool IsSize(float value) {
@@ -43,21 +43,21 @@ void Size(const CapsuleShape& capsule, glm::vec3 scale, WorldVolume& volume) {
 
 bool IsValidShape(const ColliderShape& shape) {
   if (const auto* box = std::get_if<BoxShape>(&shape)) {
-    return IsFinite(box->centre) && IsSize(box->size.x) && IsSize(box->size.y) &&
+    return IsFinitePoint(box->centre) && IsSize(box->size.x) && IsSize(box->size.y) &&
            IsSize(box->size.z);
   }
   if (const auto* sphere = std::get_if<SphereShape>(&shape)) {
-    return IsFinite(sphere->centre) && IsSize(sphere->radius);
+    return IsFinitePoint(sphere->centre) && IsSize(sphere->radius);
   }
   const auto& capsule = std::get<CapsuleShape>(shape);
-  return IsFinite(capsule.centre) && IsSize(capsule.radius) && IsSize(capsule.height);
+  return IsFinitePoint(capsule.centre) && IsSize(capsule.radius) && IsSize(capsule.height);
 }
 
 bool IsValidPose(const ColliderPose& pose) {
   const glm::quat& r = pose.rotation;
   const bool rotation_finite =
       std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.z) && std::isfinite(r.w);
-  return IsFinite(pose.position) && IsFinite(pose.scale) && rotation_finite &&
+  return IsFinitePoint(pose.position) && IsFinitePoint(pose.scale) && rotation_finite &&
          glm::dot(r, r) > 1e-12f;
 }
 
