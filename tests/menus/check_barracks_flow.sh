@@ -4,7 +4,7 @@
 # with 1000 money; the US buys a machine gunner with 150 in Arabic, where the unit cards run
 # right to left.
 set -euo pipefail
-# A build of the test programs alone (the sanitizer run) has no game to play: skipped.
+# A build of the test programs alone has no game to play: skipped.
 [ -x "$1" ] || { echo "no game program at $1"; exit 77; }
 program=$(realpath "$1")
 flows=$(dirname "$(realpath "$0")")/flows

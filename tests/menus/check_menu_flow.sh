@@ -4,7 +4,7 @@
 # mission list; then plays the recording of the first run again and asks for the same report.
 # Also: quitting from the menu, and scripts that name an element that is hidden or missing.
 set -euo pipefail
-# A build of the test programs alone (the sanitizer run) has no game to play: skipped.
+# A build of the test programs alone has no game to play: skipped.
 [ -x "$1" ] || { echo "no game program at $1"; exit 77; }
 program=$(realpath "$1")
 flows=$(dirname "$(realpath "$0")")/flows
