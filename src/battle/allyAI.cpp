@@ -7,6 +7,7 @@
 #include "battle/GameController.h"
 #include "battle/enemyAI.h"
 #include "battle/gamecontrols.h"
+#include "battle/unit_timings.h"
 #include "platform/components/animator_component.h"
 #include "platform/components/audio_source.h"
 #include "platform/components/nav_agent.h"
@@ -26,18 +27,10 @@
 
 namespace {
 
-constexpr float kSearchPeriod = 0.5f;
-constexpr float kHaltSpeed = 0.0001f;
-constexpr float kInfantryAimTime = 0.65f;
-constexpr float kTankAimTime = 0.95f;
-constexpr float kImpactTime = 0.7f;
 constexpr float kBuffPeriod = 3.0f;
 constexpr float kHealPeriod = 2.0f;
 constexpr int kHealAmount = 5;
 constexpr int kBuffDamage = 2;
-constexpr float kBodyLifetime = 15.0f;
-constexpr float kHitFlash = 0.12f;  // seconds a hit soldier lights up
-constexpr float kWreckLifetime = 30.0f;
 const fl::Vec3 kHealParticleEuler{-90.0f, 0.0f, 0.0f};
 
 bool SurvivalMode() {

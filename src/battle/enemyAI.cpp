@@ -8,6 +8,7 @@
 #include "battle/GameController.h"
 #include "battle/allyAI.h"
 #include "battle/gamecontrols.h"
+#include "battle/unit_timings.h"
 #include "battle/vykreslipenize.h"
 #include "platform/components/animator_component.h"
 #include "platform/components/audio_source.h"
@@ -27,15 +28,6 @@
 #include "survival/SurvivalController.h"
 
 namespace {
-
-constexpr float kEnemySearchPeriod = 0.5f;
-constexpr float kEnemyHaltSpeed = 0.0001f;
-constexpr float kEnemyInfantryAimTime = 0.65f;
-constexpr float kEnemyTankAimTime = 0.95f;
-constexpr float kEnemyImpactTime = 0.7f;
-constexpr float kEnemyBodyLifetime = 15.0f;
-constexpr float kEnemyHitFlash = 0.12f;  // seconds a hit soldier lights up
-constexpr float kEnemyWreckLifetime = 30.0f;
 
 bool InSurvivalMode() {
   GameController* gc = GameController::_I.get();
@@ -117,7 +109,7 @@ void enemyAI::EveryFrame() {
       self.set_rotation(fl::LerpRotation(self.rotation(), FacingTarget(), dt));
       if (!shotdelayed) shotdelay += dt;
       shottimer += dt;
-      if (targetEnemy && shotdelay >= kEnemyTankAimTime && shottimer >= bullettimer) {
+      if (targetEnemy && shotdelay >= kTankAimTime && shottimer >= bullettimer) {
         if (firepart) firepart->Play();
         fl::Spawn(vystrelzvuk, self.position(), self.rotation());
         if (nearestEnemy) {
@@ -137,7 +129,7 @@ void enemyAI::EveryFrame() {
 
   if (impactanim) {
     impactanimtime += dt;
-    if (impactanimtime > kEnemyImpactTime) {
+    if (impactanimtime > kImpactTime) {
       impactanim = false;
       impactanimtime = 0.0f;
       if (myanimator) myanimator->SetBool("impact", false);
@@ -147,7 +139,7 @@ void enemyAI::EveryFrame() {
     self.set_rotation(fl::SlerpRotation(self.rotation(), FacingTarget(), 8.0f * dt));
     if (!shotdelayed) shotdelay += dt;
     shottimer += dt;
-    if (targetEnemy && shotdelay >= kEnemyInfantryAimTime && shottimer >= bullettimer) {
+    if (targetEnemy && shotdelay >= kInfantryAimTime && shottimer >= bullettimer) {
       if (firepart) firepart->Play();
       fl::Spawn(vystrelzvuk, self.position(), self.rotation());
       targetEnemy->TakeDamage(damage);
@@ -186,7 +178,7 @@ void enemyAI::FindClosestEnemy() {
     if (walker && nm) {
       // The offset itself, taken as a world point: the unit halts where it is anyway.
       nm->SetDestination(rotatetarget);
-      nm->SetSpeed(kEnemyHaltSpeed);
+      nm->SetSpeed(kHaltSpeed);
     }
   }
   if (!targetEnemy || best > dohlednost) {
@@ -240,7 +232,7 @@ void enemyAI::TakeDamage(int dmg) {
   if (!tank) {
     fl::Spawn(initscript::bloodOn == 1 ? hitPart : hitPuff, self.position() + bloodPos,
               self.rotation());
-    if (fl::ModelRenderer* model = self.Get<fl::ModelRenderer>()) model->Flash(kEnemyHitFlash);
+    if (fl::ModelRenderer* model = self.Get<fl::ModelRenderer>()) model->Flash(kHitFlash);
     impactanim = true;
     impactanimtime = 0.0f;
     if (myanimator) {
@@ -285,8 +277,8 @@ void enemyAI::Die() {
     if (!survival) PayReward();
     self.set_tag("Untagged");
     w.Destroy(this);
-    w.Destroy(&self, kEnemyWreckLifetime);
-    w.Destroy(TankBody.get(), kEnemyWreckLifetime);
+    w.Destroy(&self, kWreckLifetime);
+    w.Destroy(TankBody.get(), kWreckLifetime);
     if (survival) {
       if (SurvivalController* sc = SurvivalScore()) sc->AddScore(10);
       if (_SurvivalTankAgent) {
@@ -314,7 +306,7 @@ void enemyAI::Die() {
   LayBody();
   if (myanimator) myanimator->SetBool("dead", true);
   w.Destroy(this);
-  w.Destroy(&self, kEnemyBodyLifetime);
+  w.Destroy(&self, kBodyLifetime);
   if (survival) {
     if (SurvivalController* sc = SurvivalScore()) sc->AddScore(1);
     w.Destroy(self.Get<fl::BoxCollider>());
@@ -327,7 +319,7 @@ void enemyAI::PayReward() {
 }
 
 void enemyAI::StartSearch() {
-  InvokeRepeating("FindClosestEnemy", 0.0f, kEnemySearchPeriod);
+  InvokeRepeating("FindClosestEnemy", 0.0f, kSearchPeriod);
 }
 
 fl::Quat enemyAI::FacingTarget() const {
