@@ -28,6 +28,7 @@
 #include "platform/components/audio_service.h"
 #include "platform/components/audio_source.h"
 #include "platform/components/register_components.h"
+#include "platform/core/screen.h"
 #include "platform/core/type_table.h"
 #include "platform/core/world.h"
 #include "platform/data/instantiate.h"
@@ -35,6 +36,7 @@
 #include "platform/render/instance_batcher.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
+#include "platform/scene_physics/camera.h"
 #include "platform/scene_physics/register_scene_physics.h"
 #include "platform/scene_render/register_scene_render.h"
 #include "platform/scene_render/render_service.h"
@@ -151,9 +153,7 @@ BENCHMARK(BM_RenderSubmitBattle)->Arg(1000)->UseManualTime()->Unit(benchmark::kM
 
 // As the game meets it: one battle frame (untimed) before each submission, so every unit has
 // walked and every part been posed since the last one.
-void BM_RenderSubmitBattleLive(benchmark::State& state) {
-  RenderField field(state, static_cast<int>(state.range(0)));
-  if (!field.render) return;
+void SubmitAfterEachFrame(benchmark::State& state, RenderField& field) {
   fl::InstanceBatcher batcher;
   for (auto _ : state) {
     field.battle->Frame();
@@ -161,7 +161,33 @@ void BM_RenderSubmitBattleLive(benchmark::State& state) {
   }
   field.Count(state);
 }
+
+void BM_RenderSubmitBattleLive(benchmark::State& state) {
+  RenderField field(state, static_cast<int>(state.range(0)));
+  if (field.render) SubmitAfterEachFrame(state, field);
+}
 BENCHMARK(BM_RenderSubmitBattleLive)
+    ->Arg(1000)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The same, seen as a mission's camera sees its lane: from 12.6 to the side and 9.2 up, at 36
+// degrees with a field of view of 30, over the middle of the field on a 1280 x 720 screen.
+void BM_RenderSubmitBattleLiveMissionView(benchmark::State& state) {
+  RenderField field(state, static_cast<int>(state.range(0)));
+  if (!field.render) return;
+  const fl::SceneObject* ground = field.battle->world.Find("Ground");
+  fl::SceneObject* eye = field.battle->world.CreateObject("MainCamera");
+  eye->set_position(ground->position() + fl::Vec3(-12.6f, 9.7f, 0.1f));
+  eye->set_euler_angles({36.1f, 90.0f, 0.0f});
+  fl::Camera* camera = eye->Add<fl::Camera>();
+  camera->field_of_view = 30.0f;
+  camera->far_clip = 300.0f;
+  fl::Screen::SetSize(1280, 720);
+  SubmitAfterEachFrame(state, field);
+}
+BENCHMARK(BM_RenderSubmitBattleLiveMissionView)
     ->Arg(1000)
     ->Iterations(300)
     ->UseManualTime()

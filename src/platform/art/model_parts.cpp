@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -61,6 +62,28 @@ Bounds ModelBounds(const Model& model) {
     }
   }
   return box.Result();
+}
+
+float ModelReach(const Model& model) {
+  struct Joint {
+    float distance = 0.0f;  // from the model's origin to the part's own origin
+    float scale = 1.0f;     // the largest stretch of the part's frame
+  };
+  std::vector<Joint> joints;
+  joints.reserve(model.parts.size());
+  float reach = 0.0f;
+  for (const ModelPart& part : model.parts) {
+    const bool hasParent = part.parent >= 0 && part.parent < static_cast<int>(joints.size());
+    const Joint above = hasParent ? joints[static_cast<std::size_t>(part.parent)] : Joint{};
+    const glm::vec3 stretch = glm::abs(part.scale);
+    const Joint joint{above.distance + above.scale * glm::length(part.position),
+                      above.scale * std::max({stretch.x, stretch.y, stretch.z})};
+    float mesh = 0.0f;
+    for (const Vertex& v : part.mesh.vertices) mesh = std::max(mesh, glm::length(v.position));
+    reach = std::max(reach, joint.distance + joint.scale * mesh);
+    joints.push_back(joint);
+  }
+  return reach;
 }
 
 Bounds MeshBounds(const Mesh& mesh) {

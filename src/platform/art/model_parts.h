@@ -28,6 +28,10 @@ std::vector<glm::mat4> PartMatrices(const Model& model);
 // Box around every vertex of every part in the rest pose; all zero for an empty model.
 Bounds ModelBounds(const Model& model);
 
+// Distance from the model's origin that no vertex passes however the parts turn at their
+// joints: each part's offset from its parent added up along the chain, then its mesh.
+float ModelReach(const Model& model);
+
 // Box around one mesh in its own frame.
 Bounds MeshBounds(const Mesh& mesh);
 

@@ -1,6 +1,7 @@
 #include "platform/scene_render/render_service.h"
 
 #include "platform/art/mesh.h"
+#include "platform/art/model_parts.h"
 #include "platform/components/particle_effect_component.h"
 #include "platform/components/particle_service.h"
 #include "platform/core/screen.h"
@@ -15,9 +16,15 @@
 #include "platform/scene_render/sprite_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fl {
 namespace {
+
+// Of a quad centred where it is drawn, however it turns to face the camera.
+float HalfDiagonal(Vec2 size) {
+  return 0.5f * glm::length(size);
+}
 
 std::uint8_t LayerOf(const SceneObject& o) {
   return static_cast<std::uint8_t>(std::clamp(o.layer(), 0, 31));
@@ -82,6 +89,8 @@ const Frame& RenderService::BuildFrame() {
     if (!light && !l.object().destroying()) light = &l;
   });
   if (light) light->Apply(frame_.lighting);
+  shown_.Gather(frame_, {Screen::width(), Screen::height()},
+                renderer_ && renderer_->Quality().shadowMaps);
   AddModels();
   AddFlatItems();
   AddParticles();
@@ -100,11 +109,16 @@ void RenderService::AddModels() {
     const ModelOnGpu& gpu = GpuModelOf(r);
     const std::vector<ModelPart>& model = r.built()->parts;
     const std::size_t count = std::min({gpu.meshes.size(), r.part_count(), model.size()});
+    // A model wholly out of sight is neither posed nor handed over.
+    const SceneObject* root = &r.object();
+    const Mat4& placed = root->world_matrix();
+    const float stretch = std::sqrt(std::max({glm::dot(Vec3(placed[0]), Vec3(placed[0])),
+                                              glm::dot(Vec3(placed[1]), Vec3(placed[1])),
+                                              glm::dot(Vec3(placed[2]), Vec3(placed[2]))}));
+    if (!shown_.Touches(Vec3(placed[3]), gpu.reach * stretch)) return;
     const Vec4 tint = r.DrawTint();
     // A model's parts come after their parents, so each part still hanging where the model
     // put it is posed from the parent posed just before it, without a walk up the chain.
-    const SceneObject* root = &r.object();
-    (void)root->world_matrix();
     posed_.assign(count, nullptr);
     for (std::size_t i = 0; i < count; ++i) {
       const SceneObject* part = r.part(i);
@@ -127,11 +141,14 @@ void RenderService::AddFlatItems() {
   world_.ForEachRunning<SpriteRenderer>([this](const SpriteRenderer& s) {
     const SceneObject& o = s.object();
     if (o.destroying()) return;
+    const Vec3 at = o.position();
     const Vec3 scale = o.lossy_scale();
+    const Vec2 size = s.size * Vec2(scale.x, s.flatOnGround ? scale.z : scale.y);
+    if (!shown_.Touches(at, HalfDiagonal(size))) return;
     frame_.sprites.push_back(
         {.texture = s.picture.empty() ? TextureId::kWhite : SpritePicture(s.picture.name),
-         .position = o.position(),
-         .size = s.size * Vec2(scale.x, s.flatOnGround ? scale.z : scale.y),
+         .position = at,
+         .size = size,
          .color = s.color,
          .rotationDegrees = s.rotation,
          .facing = s.flatOnGround ? SpriteFacing::kGround : SpriteFacing::kCamera,
@@ -140,7 +157,9 @@ void RenderService::AddFlatItems() {
   world_.ForEachRunning<HealthBarDisplay>([this](const HealthBarDisplay& h) {
     const SceneObject& o = h.object();
     if (o.destroying()) return;
-    frame_.healthBars.push_back({.position = o.position() + h.offset,
+    const Vec3 at = o.position() + h.offset;
+    if (!shown_.Touches(at, HalfDiagonal(h.size))) return;
+    frame_.healthBars.push_back({.position = at,
                                  .size = h.size,
                                  .fill = std::clamp(h.fill, 0.0f, 1.0f),
                                  .fillColor = h.fillColor,
@@ -152,10 +171,11 @@ void RenderService::AddFlatItems() {
     if (o.destroying()) return;
     const Vec3 p = o.position();
     const Vec3 scale = o.lossy_scale();
-    frame_.blobShadows.push_back({.position = {p.x, b.groundHeight, p.z},
-                                  .radius = b.radius * std::max(scale.x, scale.z),
-                                  .opacity = b.opacity,
-                                  .layer = LayerOf(o)});
+    const Vec3 at{p.x, b.groundHeight, p.z};
+    const float radius = b.radius * std::max(scale.x, scale.z);
+    if (!shown_.Touches(at, std::abs(radius))) return;
+    frame_.blobShadows.push_back(
+        {.position = at, .radius = radius, .opacity = b.opacity, .layer = LayerOf(o)});
   });
 }
 
@@ -200,6 +220,9 @@ const RenderService::ModelOnGpu& RenderService::Upload(std::string_view name, co
   if (!renderer_) return kNothing;
   if (auto it = models_.find(name); it != models_.end()) return it->second;
   ModelOnGpu gpu;
+  // Animation slides a part a little off its joint (a hip dropping, a barrel recoiling).
+  constexpr float kAnimationRoom = 0.5f;
+  gpu.reach = ModelReach(model) + kAnimationRoom;
   for (const ModelPart& part : model.parts) {
     gpu.meshes.push_back(part.mesh.indices.empty() ? MeshId::kNone
                                                    : renderer_->UploadMesh(part.mesh));

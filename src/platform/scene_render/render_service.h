@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/render/frame.h"
 #include "platform/render/render_ids.h"
+#include "platform/render/view_volumes.h"
 
 #include <array>
 #include <functional>
@@ -56,6 +57,7 @@ class RenderService : public WorldService {
   struct ModelOnGpu {
     std::vector<MeshId> meshes;       // one per part
     std::vector<TextureId> pictures;  // one per part
+    float reach = 0.0f;               // about the model's origin, with room for animation
   };
   const ModelOnGpu& Upload(std::string_view name, const Model& model);
   // Upload's answer for the renderer's built model, found by the model's address (the world's
@@ -74,6 +76,7 @@ class RenderService : public WorldService {
   Frame frame_;
   std::vector<const Camera*> cameras_;  // this frame's, kept to spare the allocations
   std::vector<const ParticleEffectComponent*> shown_effects_;  // likewise
+  ViewVolumes shown_;                                          // what this frame's cameras can show
   std::vector<const SceneObject*> posed_;  // a model's parts whose world matrix is current
   std::unordered_map<const Model*, const ModelOnGpu*> gpu_of_model_;
   struct LastModel {

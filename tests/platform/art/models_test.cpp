@@ -6,9 +6,11 @@
 #include "platform/art/terrain.h"
 
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace fl {
 namespace {
@@ -44,6 +46,23 @@ void ExpectWellFormed(const Model& model, const std::string& name) {
   EXPECT_GT(bounds.Size().x, 0.0f) << name;
   EXPECT_GT(bounds.Size().z, 0.0f) << name;
   EXPECT_LT(glm::length(bounds.Size()), 250.0f) << name;
+  // Drawing leaves out a model whose reach is out of sight: no vertex may pass it, at rest or
+  // with every joint turned.
+  const float reach = ModelReach(model);
+  Model turned = model;
+  for (ModelPart& part : turned.parts) {
+    part.rotation = glm::angleAxis(2.0f, glm::normalize(glm::vec3(1, 2, 3))) * part.rotation;
+  }
+  for (const Model* pose : {&model, static_cast<const Model*>(&turned)}) {
+    const std::vector<glm::mat4> matrices = PartMatrices(*pose);
+    for (std::size_t i = 0; i < pose->parts.size(); ++i) {
+      for (const Vertex& v : pose->parts[i].mesh.vertices) {
+        ASSERT_LE(glm::length(glm::vec3(matrices[i] * glm::vec4(v.position, 1.0f))),
+                  reach * 1.0001f)
+            << name << " " << pose->parts[i].name;
+      }
+    }
+  }
 }
 
 TEST(ModelCatalog, EveryNamedModelBuildsWellFormed) {

@@ -5,10 +5,15 @@
 #include "platform/art/mesh.h"
 #include "platform/components/particle_effect_component.h"
 #include "platform/components/register_components.h"
+#include "platform/core/screen.h"
 #include "platform/core/type_table.h"
 #include "platform/core/world.h"
 #include "platform/data/instantiate.h"
+#include "platform/render/frustum.h"
+#include "platform/render/shadow_map.h"
 #include "platform/scene_physics/camera.h"
+#include "platform/scene_render/blob_shadow_caster.h"
+#include "platform/scene_render/health_bar_display.h"
 #include "platform/scene_render/model_library.h"
 #include "platform/scene_render/model_renderer.h"
 #include "platform/scene_render/post_processing.h"
@@ -20,6 +25,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace fl {
 namespace {
@@ -221,6 +227,74 @@ TEST_F(RenderServiceTest, GradingFollowsThePostProcessingComponent) {
   world.Destroy(post);
   world.Frame(0.0f);
   EXPECT_FALSE(service.BuildFrame().postProcess.enabled);
+}
+
+// A camera at the origin looking along +z (field of view 60) on a 640 x 480 screen: at 10 ahead
+// the view reaches 5.77 up and 7.70 to either side.
+struct SightCase {
+  const char* name;
+  Vec3 at;
+  bool shown;
+};
+
+class RenderServiceSightTest : public RenderServiceTest,
+                               public ::testing::WithParamInterface<SightCase> {
+ protected:
+  void SetUp() override {
+    RenderServiceTest::SetUp();
+    screen_ = {Screen::width(), Screen::height()};
+    Screen::SetSize(640, 480);
+  }
+  void TearDown() override { Screen::SetSize(screen_.x, screen_.y); }
+
+ private:
+  glm::ivec2 screen_{0};
+};
+
+TEST_P(RenderServiceSightTest, ModelsWhollyOutOfSightAreLeftOut) {
+  World world;
+  world.CreateObject("Eye")->Add<Camera>();
+  ModelRenderer* soldier = AddModel(world, "rifleman_us", GetParam().at);
+  soldier->object().Add<SpriteRenderer>();
+  soldier->object().Add<HealthBarDisplay>()->offset = {0.0f, 0.0f, 0.0f};
+  soldier->object().Add<BlobShadowCaster>()->groundHeight = GetParam().at.y;
+  RenderService& service = world.Service<RenderService>();
+  service.Attach(renderer());
+  const Frame& frame = service.BuildFrame();
+  const std::size_t shown = GetParam().shown ? 1 : 0;
+  EXPECT_EQ(frame.meshes.size(), shown * soldier->part_count());  // every part or none
+  EXPECT_EQ(frame.sprites.size(), shown);
+  EXPECT_EQ(frame.healthBars.size(), shown);
+  EXPECT_EQ(frame.blobShadows.size(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderServiceSightTest,
+    ::testing::Values(SightCase{"Ahead", {0.0f, 0.0f, 10.0f}, true},
+                      SightCase{"Behind", {0.0f, 0.0f, -10.0f}, false},
+                      // Its origin outside the view, its rifle and shoulder inside.
+                      SightCase{"JustPastTheSide", {8.0f, 0.0f, 10.0f}, true},
+                      SightCase{"WellPastTheSide", {12.0f, 0.0f, 10.0f}, false},
+                      SightCase{"AboveTheView", {0.0f, 10.0f, 10.0f}, false},
+                      SightCase{"BeyondTheFarPlane", {0.0f, 0.0f, 1100.0f}, false}),
+    [](const ::testing::TestParamInfo<SightCase>& p) { return std::string(p.param.name); });
+
+TEST_F(RenderServiceTest, WithoutACameraOrWithShadowsNothingThatMayShowIsLeftOut) {
+  World world;
+  ModelRenderer* behind = AddModel(world, "rifleman_us", {0.0f, 0.0f, -6.0f});
+  RenderService& service = world.Service<RenderService>();
+  service.Attach(renderer());
+  const std::size_t parts = behind->part_count();
+  EXPECT_EQ(service.BuildFrame().meshes.size(), parts);  // not known yet what it is for
+
+  world.CreateObject("Eye")->Add<Camera>();
+  EXPECT_EQ(service.BuildFrame().meshes.size(), 0u);
+  // Behind the camera but under the sun's shadow volume: its shadow may fall into the view.
+  const Frame& frame = service.BuildFrame();
+  ASSERT_TRUE(Frustum::Of(SunViewProjection(frame.cameras[0], frame.lighting))
+                  .Touches({0.0f, 1.0f, -6.0f}, 0.5f));
+  renderer().SetQuality(2);
+  EXPECT_EQ(service.BuildFrame().meshes.size(), parts);
 }
 
 }  // namespace
