@@ -20,6 +20,11 @@ class SurvivalController;
 class GameController : public fl::Behaviour {
  public:
   static inline fl::Ref<GameController> _I;
+  // The scene's controller is there and plays survival.
+  static bool InSurvivalMode() {
+    const GameController* gc = _I.get();
+    return gc && gc->_IsSurvivalMode;
+  }
 
   std::vector<fl::Ref<allyAI>> _Allies;
   std::vector<fl::Ref<enemyAI>> _Enemies;

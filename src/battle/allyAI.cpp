@@ -33,11 +33,6 @@ constexpr int kHealAmount = 5;
 constexpr int kBuffDamage = 2;
 const fl::Vec3 kHealParticleEuler{-90.0f, 0.0f, 0.0f};
 
-bool SurvivalMode() {
-  GameController* gc = GameController::_I.get();
-  return gc && gc->_IsSurvivalMode;
-}
-
 }  // namespace
 
 void allyAI::FirstFrame() {
@@ -71,7 +66,7 @@ void allyAI::FirstFrame() {
     if (myanimator) myanimator->SetInteger("deathindex", deadindex);
     nm = object().Get<fl::NavAgent>();
   }
-  if (nm && target && !SurvivalMode()) nm->SetDestination(target->position());
+  if (nm && target && !GameController::InSurvivalMode()) nm->SetDestination(target->position());
 
   StartSearch();
 
@@ -98,7 +93,7 @@ void allyAI::EveryFrame() {
     return;
   }
 
-  if (SurvivalMode() && !tank && myanimator) myanimator->SetBool("idle", true);
+  if (GameController::InSurvivalMode() && !tank && myanimator) myanimator->SetBool("idle", true);
 
   fl::SceneObject& self = object();
   if (commander) {
@@ -196,7 +191,7 @@ void allyAI::FindClosestEnemy() {
   enemyAI* nearest = gc ? gc->ClosestEnemy(own, best_sq) : nullptr;
   const float best = std::sqrt(best_sq);
   nearestEnemy = nearest ? &nearest->object() : nullptr;
-  const bool campaign = !SurvivalMode();
+  const bool campaign = !GameController::InSurvivalMode();
 
   if (nearest && best <= dohlednost) {
     target = &nearest->object();
@@ -227,7 +222,7 @@ void allyAI::FindClosestEnemy() {
 
 void allyAI::TriggerEnter(fl::Collider& other) {
   const fl::SceneObject& o = other.object();
-  if (SurvivalMode() && _SurvivalCanBeWoundedByExplosion && o.HasTag("exploze")) {
+  if (GameController::InSurvivalMode() && _SurvivalCanBeWoundedByExplosion && o.HasTag("exploze")) {
     TakeDamage(200);
   }
   if (o.HasTag("enemyexploze")) TakeDamage(500);
@@ -271,7 +266,8 @@ void allyAI::TriggerExit(fl::Collider& other) {
 }
 
 void allyAI::Tapped() {
-  if (!SurvivalMode() || gamecontrols::paused || !tank || zivoty >= maxzivoty) return;
+  if (!GameController::InSurvivalMode() || gamecontrols::paused || !tank || zivoty >= maxzivoty)
+    return;
   fl::Random& random = world().random();
   const float dx = random.Range(-1.0f, 1.0f);
   const float dz = random.Range(-1.0f, 1.0f);
@@ -330,7 +326,7 @@ void allyAI::Die() {
     nm->SetSpeed(0.0f);
     w.Destroy(nm.get());
   }
-  if (SurvivalMode() && !tank) w.Destroy(self.Get<fl::BoxCollider>());
+  if (GameController::InSurvivalMode() && !tank) w.Destroy(self.Get<fl::BoxCollider>());
   if (tank) {
     if (nmobstacle) nmobstacle->set_enabled(true);
   } else {

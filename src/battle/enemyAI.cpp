@@ -29,11 +29,6 @@
 
 namespace {
 
-bool InSurvivalMode() {
-  GameController* gc = GameController::_I.get();
-  return gc && gc->_IsSurvivalMode;
-}
-
 // The survival wave controller, which keeps the score and the sound cues; none in a campaign.
 SurvivalController* SurvivalScore() {
   GameController* gc = GameController::_I.get();
@@ -198,7 +193,7 @@ void enemyAI::FindClosestEnemy() {
 
 void enemyAI::TriggerEnter(fl::Collider& other) {
   const fl::SceneObject& o = other.object();
-  if (!InSurvivalMode()) {
+  if (!GameController::InSurvivalMode()) {
     if (o.HasTag("exploze")) TakeDamage(500);
     return;
   }
@@ -216,7 +211,7 @@ void enemyAI::TriggerEnter(fl::Collider& other) {
 }
 
 void enemyAI::Tapped() {
-  if (!InSurvivalMode() || gamecontrols::paused || !tank) return;
+  if (!GameController::InSurvivalMode() || gamecontrols::paused || !tank) return;
   TakeDamage(50);
   if (SurvivalController* sc = SurvivalScore()) sc->PlayEnemyTapSound();
 }
@@ -268,7 +263,7 @@ void enemyAI::Die() {
   w.Destroy(hpbar.get());
   if (GameController* gc = GameController::_I.get()) gc->UnRegistEnemy(this);
   dead = true;
-  const bool survival = InSurvivalMode();
+  const bool survival = GameController::InSurvivalMode();
 
   if (tank) {
     fl::Spawn(TankDestroySOUND, self.position(), self.rotation());
