@@ -251,7 +251,7 @@ class RenderServiceSightTest : public RenderServiceTest,
   glm::ivec2 screen_{0};
 };
 
-TEST_P(RenderServiceSightTest, ModelsWhollyOutOfSightAreLeftOut) {
+TEST_P(RenderServiceSightTest, WhatIsWhollyOutOfSightIsLeftOut) {
   World world;
   world.CreateObject("Eye")->Add<Camera>();
   ModelRenderer* soldier = AddModel(world, "rifleman_us", GetParam().at);
