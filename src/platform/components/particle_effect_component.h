@@ -27,6 +27,7 @@ class ParticleEffectComponent : public Behaviour {
   bool IsAlive() const { return emitter_ && emitter_->IsAlive(); }
   std::size_t ParticleCount() const { return emitter_ ? emitter_->ParticleCount() : 0; }
   std::span<const LiveParticle> particles() const;
+  ParticleReach reach() const { return emitter_ ? emitter_->Reach() : ParticleReach{}; }
   // The effect as read from its file; empty settings while none is loaded.
   const ParticleEffect& definition() const;
 

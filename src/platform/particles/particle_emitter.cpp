@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace fl {
 namespace {
@@ -123,6 +124,10 @@ void ParticleEmitter::Update(float dt, glm::vec3 position, glm::quat rotation) {
     cycleTime_ = from;
   }
 
+  const bool streaks = effect_.shape == ParticleShape::kStreak;
+  glm::vec3 low(std::numeric_limits<float>::max());
+  glm::vec3 high(std::numeric_limits<float>::lowest());
+  float extent = 0.0f;  // the most any particle's quad (and trail) reaches from its centre
   for (LiveParticle& p : particles_) {
     const float life = p.age / p.lifetime;
     p.position = effect_.space == ParticleSpace::kWorld
@@ -130,7 +135,14 @@ void ParticleEmitter::Update(float dt, glm::vec3 position, glm::quat rotation) {
                      : emitterPosition_ + emitterRotation_ * p.offset;
     p.size = p.startSize * effect_.sizeOverLife.At(life);
     p.color = effect_.colorOverLife.At(life);
+    low = glm::min(low, p.position);
+    high = glm::max(high, p.position);
+    const float trail = streaks ? glm::length(p.velocity) * effect_.stretch : 0.0f;
+    extent = std::max(extent, std::abs(p.size) + trail);
   }
+  reach_ = particles_.empty()
+               ? ParticleReach{emitterPosition_, 0.0f}
+               : ParticleReach{(low + high) * 0.5f, glm::length(high - low) * 0.5f + extent};
 }
 
 void ParticleEmitter::EmitSpan(float from, float to, float untilFrameEnd) {

@@ -26,6 +26,12 @@ struct LiveParticle {
   float startSize = 0.0f;
 };
 
+// A ball that holds every live particle as drawn: its quad, and a streak's trail.
+struct ParticleReach {
+  glm::vec3 centre{0.0f};
+  float radius = 0.0f;
+};
+
 // Share of particles kept at a graphics quality level (0 low, 1 medium, 2 high).
 float ParticleDensityForQuality(int qualityLevel);
 
@@ -52,6 +58,8 @@ class ParticleEmitter {
   bool IsEmitting() const { return emitting_; }
   // Emitting or still showing particles.
   bool IsAlive() const { return emitting_ || !particles_.empty(); }
+  // Where particles() lie, as of the last Update.
+  ParticleReach Reach() const { return reach_; }
 
   const ParticleEffect& effect() const { return effect_; }
 
@@ -72,6 +80,7 @@ class ParticleEmitter {
   glm::vec3 emitterPosition_{0.0f};
   glm::quat emitterRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localGravity_{0.0f};
+  ParticleReach reach_;
 };
 
 }  // namespace fl

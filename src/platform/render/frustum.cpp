@@ -10,11 +10,4 @@ Frustum Frustum::Of(const glm::mat4& viewProjection) {
   return f;
 }
 
-bool Frustum::Touches(glm::vec3 centre, float radius) const {
-  for (const glm::vec4& plane : planes_) {
-    if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
-  }
-  return true;
-}
-
 }  // namespace fl

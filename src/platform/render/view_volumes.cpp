@@ -18,12 +18,4 @@ void ViewVolumes::Gather(const Frame& frame, glm::vec2 screenSize, bool shadows)
   }
 }
 
-bool ViewVolumes::Touches(glm::vec3 centre, float radius) const {
-  if (volumes_.empty()) return true;
-  for (const Frustum& volume : volumes_) {
-    if (volume.Touches(centre, radius)) return true;
-  }
-  return false;
-}
-
 }  // namespace fl

@@ -182,13 +182,13 @@ void RenderService::AddFlatItems() {
 void RenderService::AddParticles() {
   const ParticleService* service = world_.FindService<ParticleService>();
   if (!service) return;
-  // Only awake effects have particles; they are drawn in the order the effects were made.
+  // Only awake effects have particles; those in sight are drawn in the order they were made.
   shown_effects_.clear();
   for (const auto& awake : service->awake()) {
     const ParticleEffectComponent* effect = awake.get();
-    if (effect && effect->running() && !effect->particles().empty()) {
-      shown_effects_.push_back(effect);
-    }
+    if (!effect || !effect->running() || effect->particles().empty()) continue;
+    const ParticleReach reach = effect->reach();
+    if (shown_.Touches(reach.centre, reach.radius)) shown_effects_.push_back(effect);
   }
   std::sort(shown_effects_.begin(), shown_effects_.end(),
             [](const ParticleEffectComponent* a, const ParticleEffectComponent* b) {

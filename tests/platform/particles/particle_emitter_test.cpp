@@ -167,6 +167,37 @@ TEST(ParticleEmitter, MotionFollowsSpeedGravityAndTheEmitterFrame) {
   }
 }
 
+// Drawing leaves out an effect whose reach is out of sight, so no particle may pass it.
+TEST(ParticleEmitter, ReachHoldsEveryParticleWithItsQuadAndStreak) {
+  for (ParticleShape shape : {ParticleShape::kRound, ParticleShape::kStreak}) {
+    for (ParticleSpace space : {ParticleSpace::kWorld, ParticleSpace::kLocal}) {
+      ParticleEffect e = LongLived();
+      e.shape = shape;
+      e.space = space;
+      e.stretch = 0.05f;
+      e.rate = 200.0f;
+      e.looping = true;
+      e.spread = 180.0f;
+      e.speed = {1.0f, 20.0f};
+      e.size = {0.1f, 2.0f};
+      ParticleEmitter emitter(e, 7);
+      EXPECT_EQ(emitter.Reach().radius, 0.0f);
+      emitter.Play();
+      for (int i = 0; i < 30; ++i) {
+        const glm::quat turn = glm::angleAxis(0.3f * float(i), glm::vec3(0, 1, 0));
+        emitter.Update(0.02f, glm::vec3(float(i), 0.0f, 0.0f), turn);
+      }
+      ASSERT_GT(emitter.ParticleCount(), 50u);
+      const ParticleReach reach = emitter.Reach();
+      for (const LiveParticle& p : emitter.particles()) {
+        const float trail =
+            shape == ParticleShape::kStreak ? glm::length(p.velocity) * e.stretch : 0.0f;
+        EXPECT_LE(glm::distance(p.position, reach.centre) + p.size + trail, reach.radius * 1.0001f);
+      }
+    }
+  }
+}
+
 TEST(ParticleEmitter, SizeAndColourFollowTheirCurvesOverLife) {
   ParticleEffect e;
   e.bursts = {{0.0f, 1}};

@@ -169,6 +169,27 @@ TEST(RenderServiceParticlesTest, EffectsAreDrawnInTheOrderTheyWereMadeNotWoken) 
   }
 }
 
+TEST(RenderServiceParticlesTest, EffectsWhollyOutOfSightAreLeftOut) {
+  RegisterComponentsComponents(TypeTable::Get());
+  test::DataFixture data{{
+      {"effects/puff.json", R"({"duration": 1, "bursts": [{"time": 0, "count": 5}],
+                                "lifetime": [2, 2], "speed": [1, 1], "spread": 180})"},
+      {"templates/puff.json", R"({"object": {"components": [{"type": "ParticleEffect",
+           "fields": {"effect": {"asset": "effect/puff"}}}]}})"},
+  }};
+  World world;
+  world.CreateObject("Eye")->Add<Camera>();  // at the origin, looking along +z
+  SceneObject* ahead = Spawn("puff", {0.0f, 0.0f, 10.0f}, IdentityRotation());
+  SceneObject* behind = Spawn("puff", {0.0f, 0.0f, -10.0f}, IdentityRotation());
+  ASSERT_NE(ahead, nullptr);
+  ASSERT_NE(behind, nullptr);
+  world.Frame(0.1f);
+  ASSERT_GT(behind->Get<ParticleEffectComponent>()->ParticleCount(), 0u);
+  const std::vector<Particle>& particles = world.Service<RenderService>().BuildFrame().particles;
+  ASSERT_EQ(particles.size(), ahead->Get<ParticleEffectComponent>()->ParticleCount());
+  for (const Particle& p : particles) EXPECT_GT(p.position.z, 0.0f);
+}
+
 TEST(RenderServiceParticlesTest, StreaksTrailBehindAlongTheirFlightInTheWorld) {
   RegisterComponentsComponents(TypeTable::Get());
   // A local effect firing along the emitter's +z; the emitter is turned to face world +x.
