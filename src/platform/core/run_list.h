@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace fl {
+#include "platform/core/scene_object.h"
 
-class Behaviour;
+namespace fl {
 
 class RunList {
  public:
@@ -20,15 +20,35 @@ class RunList {
 
   template <typename Moment>
   void Run(Moment moment) {
+    Walk<false>(moment);
+  }
+  // The same for a walk that reads where each behaviour's object stands, as drawing does: the
+  // behaviours a few places ahead are fetched early, and then their objects' transforms, since
+  // the walk would otherwise wait on memory for each of them in turn.
+  template <typename Visit>
+  void RunReadingObjects(Visit visit) {
+    Walk<true>(visit);
+  }
+
+ private:
+  static constexpr std::size_t kAhead = 8;
+
+  template <bool kFetchAhead, typename Moment>
+  void Walk(Moment& moment) {
     running_ = true;
     for (next_ = 0; next_ < behaviours_.size(); ++next_) {
+      if constexpr (kFetchAhead) FetchAhead();
       if (Behaviour* b = behaviours_[next_]) moment(*b);
     }
     running_ = false;
     CloseGapsIfMany();
   }
-
- private:
+  void FetchAhead() const {
+    if (next_ + kAhead < behaviours_.size()) __builtin_prefetch(behaviours_[next_ + kAhead]);
+    if (next_ + kAhead / 2 < behaviours_.size()) {
+      if (const Behaviour* b = behaviours_[next_ + kAhead / 2]) b->object().PrefetchTransform();
+    }
+  }
   std::size_t Place(std::uint64_t order) const;
   void CloseGapsIfMany();
 

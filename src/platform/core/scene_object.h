@@ -94,6 +94,8 @@ class SceneObject : public Tracked {
     return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_;
   }
   // The parent's world matrix times local_matrix().
+  // Asks for the transform's memory ahead of a walk that will read it soon.
+  void PrefetchTransform() const { __builtin_prefetch(&world_stamp_); }
   const Mat4& world_matrix() const {
     if (!WorldCurrent()) UpdateWorld();
     return world_matrix_;

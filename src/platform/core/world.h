@@ -113,7 +113,7 @@ class World {
   template <typename T, typename Visit>
   void ForEachRunning(Visit visit) {
     static_assert(std::is_final_v<T>, "a subtype would be missed: the list is by exact type");
-    RunningOf(typeid(T)).Run([&visit](Behaviour& b) { visit(static_cast<T&>(b)); });
+    RunningOf(typeid(T)).RunReadingObjects([&visit](Behaviour& b) { visit(static_cast<T&>(b)); });
   }
   std::size_t object_count() const { return objects_.size(); }
 
