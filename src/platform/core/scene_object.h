@@ -93,9 +93,10 @@ class SceneObject : public Tracked {
   Vec3 lossy_scale() const {
     return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_;
   }
-  // The parent's world matrix times local_matrix().
-  // Asks for the transform's memory ahead of a walk that will read it soon.
+  // Asks early for what a walk that places the object reads first (the parent, the local
+  // transform and its stamp, the flags), so that its memory is on the way before it is needed.
   void PrefetchTransform() const { __builtin_prefetch(&world_stamp_); }
+  // The parent's world matrix times local_matrix().
   const Mat4& world_matrix() const {
     if (!WorldCurrent()) UpdateWorld();
     return world_matrix_;
