@@ -332,6 +332,7 @@ void allyAI::Die() {
   } else {
     w.Destroy(RampagePart.get());
     w.Destroy(blobshadow.get());
+    w.Destroy(teamdisc.get());
   }
   self.set_tag("Untagged");
   if (!tank) {
@@ -406,6 +407,7 @@ void allyAI::Register(fl::TypeTable& table) {
       .Field("rotatetarget", &allyAI::rotatetarget)
       .Field("nearestEnemy", &allyAI::nearestEnemy)
       .Field("blobshadow", &allyAI::blobshadow)
+      .Field("teamdisc", &allyAI::teamdisc)
       .Field("hpbar", &allyAI::hpbar)
       .Field("hpimage", &allyAI::hpimage)
       .Field("hpGO", &allyAI::hpGO)

@@ -42,6 +42,7 @@ class allyAI : public fl::Behaviour {
   fl::Vec3 rotatetarget{0.0f};
   fl::Ref<fl::SceneObject> nearestEnemy;
   fl::Ref<fl::SceneObject> blobshadow;
+  fl::Ref<fl::SceneObject> teamdisc;  // goes with the shadow when the unit falls
   fl::Ref<fl::SceneObject> hpbar;
   fl::Ref<fl::HealthBarDisplay> hpimage;
   fl::Ref<fl::SceneObject> hpGO;

@@ -297,6 +297,7 @@ void enemyAI::Die() {
     w.Destroy(nm.get());
   }
   w.Destroy(blobshadow.get());
+  w.Destroy(teamdisc.get());
   self.set_tag("Untagged");
   LayBody();
   if (myanimator) myanimator->SetBool("dead", true);
@@ -337,6 +338,7 @@ void enemyAI::Register(fl::TypeTable& table) {
       .Field("nearestEnemy", &enemyAI::nearestEnemy)
       .Field("shotdelay", &enemyAI::shotdelay)
       .Field("blobshadow", &enemyAI::blobshadow)
+      .Field("teamdisc", &enemyAI::teamdisc)
       .Field("stojicienemy", &enemyAI::stojicienemy)
       .Field("tank", &enemyAI::tank)
       .Field("TankBody", &enemyAI::TankBody)

@@ -36,6 +36,7 @@ class enemyAI : public fl::Behaviour {
   fl::Ref<fl::SceneObject> nearestEnemy;
   float shotdelay = 0.0f;
   fl::Ref<fl::SceneObject> blobshadow;
+  fl::Ref<fl::SceneObject> teamdisc;  // goes with the shadow when the unit falls
   bool stojicienemy = false;
   bool tank = false;
   fl::Ref<fl::SceneObject> TankBody;

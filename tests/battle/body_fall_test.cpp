@@ -148,6 +148,23 @@ TEST_F(BodyFallTest, ABodyFarFromTanksFallsAsHeStood) {
   EXPECT_LT(fl::AngleBetween(body->rotation(), facing), 0.01f);
 }
 
+// The ground marks of a standing soldier go when he falls: his shadow and his side's disc.
+TEST_F(BodyFallTest, ALaidBodyKeepsNeitherShadowNorTeamDisc) {
+  for (const char* kind : {"us_unit1", "de_enemy1"}) {
+    fl::SceneObject* soldier = fl::Spawn(kind, {12.0f, 0.0f, 0.0f}, fl::IdentityRotation());
+    world_.Frame(kFrame);
+    ASSERT_TRUE(Descendant(*soldier, "Shadow")) << kind;
+    ASSERT_TRUE(Descendant(*soldier, "TeamDisc")) << kind;
+    if (auto* ally = soldier->Get<allyAI>()) ally->TakeDamage(1000000);
+    if (auto* enemy = soldier->Get<enemyAI>()) enemy->TakeDamage(1000000);
+    world_.Frame(kFrame);
+    EXPECT_FALSE(Descendant(*soldier, "Shadow")) << kind;
+    EXPECT_FALSE(Descendant(*soldier, "TeamDisc")) << kind;
+    world_.Destroy(soldier);
+    world_.Frame(kFrame);
+  }
+}
+
 TEST_F(BodyFallTest, AKilledTowerGuardLiesOnTheDeckInsideTheParapet) {
   initscript::fraction = 0;  // the guard is the Wehrmacht's
   for (float aimed : {0.0f, 50.0f, 130.0f, 200.0f, 290.0f}) {
