@@ -140,7 +140,8 @@ void RenderService::AddModels() {
 void RenderService::AddFlatItems() {
   world_.ForEachRunning<SpriteRenderer>([this](const SpriteRenderer& s) {
     const SceneObject& o = s.object();
-    if (o.destroying()) return;
+    // Wholly clear (a ground marker waiting to light up), it would blend to nothing.
+    if (o.destroying() || s.color.a <= 0.0f) return;
     const Vec3 at = o.position();
     const Vec3 scale = o.lossy_scale();
     const Vec2 size = s.size * Vec2(scale.x, s.flatOnGround ? scale.z : scale.y);

@@ -115,6 +115,17 @@ TEST(SpriteDriftTest, MovesItsObjectAndFadesItsSpriteOutOverItsLife) {
   EXPECT_EQ(sprite->color.a, 0.0f);
 }
 
+// A ground marker waits wholly clear until it lights up; until then it is not drawn at all.
+TEST(RenderServiceSpritesTest, OnlySpritesWithSomeOpacityJoinTheFrame) {
+  World world;
+  auto* marker = world.CreateObject("Marker")->Add<SpriteRenderer>();
+  RenderService& service = world.Service<RenderService>();
+  for (const float alpha : {0.0f, -0.5f, 0.01f, 1.0f}) {
+    marker->color.a = alpha;
+    EXPECT_EQ(service.BuildFrame().sprites.size(), alpha > 0.0f ? 1u : 0u) << "alpha " << alpha;
+  }
+}
+
 TEST(RenderServiceParticlesTest, LiveParticlesOfRunningEffectsJoinTheFrameOnTheirLayer) {
   RegisterComponentsComponents(TypeTable::Get());
   test::DataFixture data{{
