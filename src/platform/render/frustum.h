@@ -3,9 +3,21 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace fl {
+
+// How far m carries a point of a ball of radius 1 from its centre: its longest axis column.
+// (The root of the largest squared length, which is the largest length to the bit.)
+inline float LongestAxis(const glm::mat4& m) {
+  const auto squared = [&m](int axis) {
+    const glm::vec3 column(m[axis]);
+    return glm::dot(column, column);
+  };
+  return std::sqrt(std::max({squared(0), squared(1), squared(2)}));
+}
 
 class Frustum {
  public:

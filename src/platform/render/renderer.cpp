@@ -168,9 +168,8 @@ void Renderer::Compose(const Frame& frame, glm::vec2 screenSize, glm::ivec2 targ
       const GpuMesh* mesh = p.meshes.Find(id);
       if (!mesh) return false;
       const glm::mat4 m(instance.model);
-      const float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
-                                    glm::length(glm::vec3(m[2]))});
-      return view.Touches(glm::vec3(m * glm::vec4(mesh->centre, 1.0f)), mesh->radius * scale);
+      return view.Touches(glm::vec3(m * glm::vec4(mesh->centre, 1.0f)),
+                          mesh->radius * LongestAxis(m));
     });
     p.meshPass.Upload(p.batcher);
     p.stats.meshInstances += p.batcher.InstanceCount();

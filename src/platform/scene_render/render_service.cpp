@@ -112,10 +112,7 @@ void RenderService::AddModels() {
     // A model wholly out of sight is neither posed nor handed over.
     const SceneObject* root = &r.object();
     const Mat4& placed = root->world_matrix();
-    const float stretch = std::sqrt(std::max({glm::dot(Vec3(placed[0]), Vec3(placed[0])),
-                                              glm::dot(Vec3(placed[1]), Vec3(placed[1])),
-                                              glm::dot(Vec3(placed[2]), Vec3(placed[2]))}));
-    if (!shown_.Touches(Vec3(placed[3]), gpu.reach * stretch)) return;
+    if (!shown_.Touches(Vec3(placed[3]), gpu.reach * LongestAxis(placed))) return;
     const Vec4 tint = r.DrawTint();
     // A model's parts come after their parents, so each part still hanging where the model
     // put it is posed from the parent posed just before it, without a walk up the chain.

@@ -3,6 +3,9 @@
 #include "platform/render/camera_math.h"
 
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
 
 namespace fl {
 namespace {
@@ -30,6 +33,24 @@ TEST(FrustumTest, SpheresWhollyOutsideTheViewAreRejected) {
       {"around the camera", {0, 0, 0}, 2.0f, true},
   };
   for (const Case& c : cases) EXPECT_EQ(view.Touches(c.centre, c.radius), c.touches) << c.name;
+}
+
+// The sight tests of whole models and of single instances must agree to the bit on how far a
+// matrix carries a ball, so that neither keeps what the other leaves out.
+TEST(FrustumTest, LongestAxisIsTheLongestColumnToTheBit) {
+  const glm::mat4 turned = glm::rotate(glm::mat4(1.0f), 0.7f, glm::normalize(glm::vec3(1, 2, 3)));
+  const glm::mat4 cases[] = {
+      glm::mat4(1.0f),
+      glm::scale(turned, {0.3f, 2.5f, 1.1f}),
+      glm::scale(turned, {-4.0f, 1e-3f, 1.0f}),  // mirrored and flat
+      glm::scale(glm::mat4(1.0f), {1e18f, 3e18f, 2e18f}),
+      glm::translate(glm::scale(turned, {1.0f / 3.0f, 0.7f, 0.7f}), {5, -2, 9}),
+  };
+  for (const glm::mat4& m : cases) {
+    const float longest = std::max(
+        {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    EXPECT_EQ(LongestAxis(m), longest);
+  }
 }
 
 }  // namespace
