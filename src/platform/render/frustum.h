@@ -9,8 +9,9 @@
 
 namespace fl {
 
-// How far m carries a point of a ball of radius 1 from its centre: its longest axis column.
-// (The root of the largest squared length, which is the largest length to the bit.)
+// How far m carries a point of a ball of radius 1 from its centre, taken as its longest axis
+// column: exact for turns and scales along the axes. (The root of the largest squared length,
+// which is the largest length to the bit.)
 inline float LongestAxis(const glm::mat4& m) {
   const auto squared = [&m](int axis) {
     const glm::vec3 column(m[axis]);
