@@ -170,6 +170,12 @@ int RunProgram(const Options& options, const GameHooks& hooks) {
           if (!display->WriteScreenshot(world)) status = 1;
         }
       }
+      // A picture asked for and never taken (the mission or the run ended first) fails the run.
+      if (!options.screenshot.empty() && exit_reason != "screenshot") {
+        log::Error("--screenshot {}: the run ended ({}) at {:.1f} s, before the picture was due",
+                   options.screenshot, exit_reason, sim_seconds());
+        if (status == 0) status = 1;
+      }
       if (!options.record_input.empty()) {
         const std::string failed =
             WriteInputScript(options.record_input, world.Service<InputService>().recording());

@@ -178,5 +178,26 @@ TEST_F(ScreenshotRunTest, ShowcaseWritesAPictureOfTheWindowSizeAndExitsZero) {
   std::filesystem::remove_all(dir);
 }
 
+// A run that ends before the picture's time has not done what it was asked.
+TEST_F(ScreenshotRunTest, ARunEndingBeforeThePictureIsDueFails) {
+  const auto own =
+      std::filesystem::temp_directory_path() / ("fl-shot-early-" + std::to_string(getpid()));
+  setenv("FL_SCREENSHOT_EARLY_DIR", own.c_str(), 0);
+  const std::filesystem::path dir = std::getenv("FL_SCREENSHOT_EARLY_DIR");
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "late.png";
+  Options options;
+  options.scene = "showcase";
+  options.window = "320x180";
+  options.screenshot = file.string() + "@2";
+  options.seconds = 0.5;
+  options.prefs = (dir / "prefs").string();
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(_exit(RunProgram(options, {})), ::testing::ExitedWithCode(1),
+              "late.png@2: the run ended \\(seconds\\) at 0.5 s, before the picture was due");
+  EXPECT_FALSE(std::filesystem::exists(file));
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace fl
