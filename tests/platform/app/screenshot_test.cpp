@@ -68,8 +68,30 @@ TEST(DisplayOptionsTest, ScreenshotFileAndTime) {
   }
 }
 
+// Each run opens its own window and GL context, so it goes in a fresh child process.
 class ScreenshotRunTest : public testing::OffscreenGl {
  protected:
+  // The child runs the test body again; the folder's name reaches it through the environment,
+  // so both write and read the same place.
+  static std::filesystem::path FolderSharedWithChild(const char* variable) {
+    const auto own = std::filesystem::temp_directory_path() /
+                     (std::string(variable) + "-" + std::to_string(getpid()));
+    setenv(variable, own.c_str(), 0);
+    const std::filesystem::path dir = std::getenv(variable);
+    std::filesystem::create_directories(dir);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    return dir;
+  }
+  static Options ShowcaseRun(const std::filesystem::path& dir, const char* window,
+                             const std::string& screenshot) {
+    Options options;
+    options.scene = "showcase";
+    options.window = window;
+    options.screenshot = screenshot;
+    options.prefs = (dir / "prefs").string();
+    return options;
+  }
+
   // The showcase's interface laid out headless at the picture's size: its panel and labels.
   static void ExpectTextOnlyInTheLabels(const Image& picture) {
     Screen::SetSize(picture.width, picture.height);
@@ -145,20 +167,10 @@ class ScreenshotRunTest : public testing::OffscreenGl {
   }
 };
 
-// The run opens its own window and GL context, so it goes in a fresh child process.
 TEST_F(ScreenshotRunTest, ShowcaseWritesAPictureOfTheWindowSizeAndExitsZero) {
-  // The child runs this body again; the folder name reaches it through the environment.
-  const auto own = std::filesystem::temp_directory_path() / ("fl-shot-" + std::to_string(getpid()));
-  setenv("FL_SCREENSHOT_TEST_DIR", own.c_str(), 0);
-  const std::filesystem::path dir = std::getenv("FL_SCREENSHOT_TEST_DIR");
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = FolderSharedWithChild("FL_SCREENSHOT_TEST_DIR");
   const auto file = dir / "showcase.png";
-  Options options;
-  options.scene = "showcase";
-  options.window = "640x360";
-  options.screenshot = file.string() + "@0.5";
-  options.prefs = (dir / "prefs").string();
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Options options = ShowcaseRun(dir, "640x360", file.string() + "@0.5");
   // _exit: the child's GL driver is not torn down for the leak checker to read.
   EXPECT_EXIT(_exit(RunProgram(options, {})), ::testing::ExitedWithCode(0), "");
 
@@ -180,19 +192,10 @@ TEST_F(ScreenshotRunTest, ShowcaseWritesAPictureOfTheWindowSizeAndExitsZero) {
 
 // A run that ends before the picture's time has not done what it was asked.
 TEST_F(ScreenshotRunTest, ARunEndingBeforeThePictureIsDueFails) {
-  const auto own =
-      std::filesystem::temp_directory_path() / ("fl-shot-early-" + std::to_string(getpid()));
-  setenv("FL_SCREENSHOT_EARLY_DIR", own.c_str(), 0);
-  const std::filesystem::path dir = std::getenv("FL_SCREENSHOT_EARLY_DIR");
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = FolderSharedWithChild("FL_SCREENSHOT_EARLY_DIR");
   const auto file = dir / "late.png";
-  Options options;
-  options.scene = "showcase";
-  options.window = "320x180";
-  options.screenshot = file.string() + "@2";
+  Options options = ShowcaseRun(dir, "320x180", file.string() + "@2");
   options.seconds = 0.5;
-  options.prefs = (dir / "prefs").string();
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(_exit(RunProgram(options, {})), ::testing::ExitedWithCode(1),
               "late.png@2: the run ended \\(seconds\\) at 0.5 s, before the picture was due");
   EXPECT_FALSE(std::filesystem::exists(file));
