@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
 
   fl::GameHooks hooks;
   hooks.start = [&game, survival](fl::World& world,
-                                  fl::ResourceStore& resources) -> std::optional<fl::SceneRequest> {
+                                  fl::ResourceStore&) -> std::optional<fl::SceneRequest> {
     world.Service<fl::AdReportPump>();
     if (survival && !game.side.empty()) {
       initscript::PrepareRun();
@@ -155,12 +155,9 @@ int main(int argc, char** argv) {
     initscript::playinglevel = *game.mission;
     if (game.side == "us") initscript::fraction = 0;
     if (game.side == "de") initscript::fraction = 1;
-    const int index = *game.mission + 1;
-    if (!resources.SceneName(index)) {
-      fl::log::Error("--mission {}: the build list has no scene at index {} yet", *game.mission,
-                     index);
-    }
-    return fl::SceneRequest{index};
+    // Mission N is the scene named missionN: past the campaign's last mission the load refuses
+    // the number, instead of starting whatever scene comes next in the build list.
+    return fl::SceneRequest{"mission" + std::to_string(*game.mission)};
   };
   BattleWatch battle;
   SurvivalWatch survival_run;
