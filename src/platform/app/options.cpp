@@ -18,6 +18,17 @@ const CLI::Validator kFinite(
     },
     "FINITE");
 
+// CLI11's own check names its range's upper end as a 300-digit number.
+const CLI::Validator kAboveZero(
+    [](std::string& text) {
+      double value = 0.0;
+      if (!CLI::detail::lexical_cast(text, value) || !(value > 0.0)) {
+        return std::string("expected a number above 0, got " + text);
+      }
+      return std::string();
+    },
+    "POSITIVE");
+
 }  // namespace
 
 void AddPlatformOptions(CLI::App& cli, Options& o) {
@@ -25,8 +36,8 @@ void AddPlatformOptions(CLI::App& cli, Options& o) {
                                 "Run the simulation with no window, GPU or sound device");
   cli.add_option("--scene", o.scene, "Scene to start in, by name or build index");
   cli.add_option("--seconds", o.seconds, "Stop after this many seconds of simulated time")
-      ->check(kFinite & CLI::PositiveNumber);
-  cli.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+      ->check(kFinite & kAboveZero);
+  cli.add_option("--frames", o.frames, "Stop after this many frames")->check(kAboveZero);
   cli.add_option("--dt", o.dt, "Frame time of a headless run in seconds")
       ->check(kFinite & CLI::Range(0.0001, 1.0));
   cli.add_option("--seed", o.seed, "Seed of the random generator");

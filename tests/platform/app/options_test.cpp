@@ -34,6 +34,10 @@ TEST(OptionsTest, RefusesRunsThatCouldNeverEndOrWouldWriteNothing) {
       {{"--dt", "nan"}, "finite"},
       {{"--dt", "-nan"}, "finite"},
       {{"--headless", "--screenshot", "out.png"}, "excludes"},
+      {{"--seconds", "0"}, "--seconds: expected a number above 0, got 0"},
+      {{"--seconds", "-1"}, "expected a number above 0, got -1"},
+      {{"--frames", "0"}, "--frames: expected a number above 0, got 0"},
+      {{"--frames", "abc"}, "expected a number above 0, got abc"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + c.args.back());
@@ -43,6 +47,7 @@ TEST(OptionsTest, RefusesRunsThatCouldNeverEndOrWouldWriteNothing) {
 
 TEST(OptionsTest, AcceptsFiniteTimesAndAHeadlessRunWithoutAPicture) {
   EXPECT_EQ(ParseError({"--headless", "--seconds", "2.5", "--dt", "0.02"}), "");
+  EXPECT_EQ(ParseError({"--headless", "--frames", "1", "--seconds", "0.001"}), "");
   EXPECT_EQ(ParseError({"--screenshot", "out.png@1"}), "");
 }
 
