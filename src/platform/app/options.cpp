@@ -7,27 +7,28 @@
 namespace fl {
 namespace {
 
-// NaN passes every comparison-based check, and a run told to last NaN seconds never ends.
-const CLI::Validator kFinite(
-    [](std::string& text) {
-      double value = 0.0;
-      if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value)) {
-        return std::string("expected a finite number, got " + text);
-      }
-      return std::string();
-    },
-    "FINITE");
+// Refuses a value that is not a number or for which `holds` is false, saying what it expected.
+CLI::Validator NumberCheck(bool (*holds)(double), const char* expected, const char* name) {
+  return CLI::Validator(
+      [holds, expected](std::string& text) {
+        double value = 0.0;
+        if (!CLI::detail::lexical_cast(text, value) || !holds(value)) {
+          return "expected " + std::string(expected) + ", got " + text;
+        }
+        return std::string();
+      },
+      name);
+}
 
-// CLI11's own check names its range's upper end as a 300-digit number.
-const CLI::Validator kAboveZero(
-    [](std::string& text) {
-      double value = 0.0;
-      if (!CLI::detail::lexical_cast(text, value) || !(value > 0.0)) {
-        return std::string("expected a number above 0, got " + text);
-      }
-      return std::string();
-    },
-    "POSITIVE");
+// NaN passes every comparison-based check, and a run told to last NaN seconds never ends.
+const CLI::Validator kFinite =
+    NumberCheck([](double v) { return std::isfinite(v); }, "a finite number", "FINITE");
+// CLI11's own positive check names its range's upper end as a 300-digit number.
+const CLI::Validator kAboveZero =
+    NumberCheck([](double v) { return v > 0.0; }, "a number above 0", "POSITIVE");
+const CLI::Validator kFiniteAboveZero =
+    NumberCheck([](double v) { return std::isfinite(v) && v > 0.0; }, "a finite number above 0",
+                "FINITE, POSITIVE");
 
 }  // namespace
 
@@ -36,7 +37,7 @@ void AddPlatformOptions(CLI::App& cli, Options& o) {
                                 "Run the simulation with no window, GPU or sound device");
   cli.add_option("--scene", o.scene, "Scene to start in, by name or build index");
   cli.add_option("--seconds", o.seconds, "Stop after this many seconds of simulated time")
-      ->check(kFinite & kAboveZero);
+      ->check(kFiniteAboveZero);
   cli.add_option("--frames", o.frames, "Stop after this many frames")->check(kAboveZero);
   cli.add_option("--dt", o.dt, "Frame time of a headless run in seconds")
       ->check(kFinite & CLI::Range(0.0001, 1.0));

@@ -34,8 +34,8 @@ TEST(OptionsTest, RefusesRunsThatCouldNeverEndOrWouldWriteNothing) {
       {{"--dt", "nan"}, "finite"},
       {{"--dt", "-nan"}, "finite"},
       {{"--headless", "--screenshot", "out.png"}, "excludes"},
-      {{"--seconds", "0"}, "--seconds: expected a number above 0, got 0"},
-      {{"--seconds", "-1"}, "expected a number above 0, got -1"},
+      {{"--seconds", "0"}, "--seconds: expected a finite number above 0, got 0"},
+      {{"--seconds", "-1"}, "expected a finite number above 0, got -1"},
       {{"--frames", "0"}, "--frames: expected a number above 0, got 0"},
       {{"--frames", "abc"}, "expected a number above 0, got abc"},
   };
