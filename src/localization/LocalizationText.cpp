@@ -61,6 +61,8 @@ void LocalizationText::BecameActive() {
 std::string LocalizationText::GetLocalizedWord() const {
   const int language = SavedValues::_Language;
   if (!IsLanguageIndex(language)) return "";
+  // A holder under an object not yet shown has not copied its phrase in: read the phrase.
+  if (!_Phrase.id.empty()) return _Phrase.texts[language];
   return this->*kTexts[language];
 }
 

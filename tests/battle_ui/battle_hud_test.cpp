@@ -34,8 +34,12 @@ class ResultBannerTest : public ::testing::Test {
     banner->Add<fl::UiLabel>()->text = "VICTORY";
     fl::SceneObject* mission = field_.world.CreateUnfinished("Mission", banner);
     mission->Add<fl::UiLabel>();
+    // The word comes from the phrase table, as in the game's data: the holder copies it in only
+    // when it first runs, after the banner it sits under has come on.
     fl::SceneObject* word = field_.world.CreateUnfinished("MissionWord", banner);
-    word->Add<LocalizationText>()->_EnglishText = "Mission";
+    LocalizationText* word_text = word->Add<LocalizationText>();
+    word_text->_Phrase.id = "mission.word";
+    word_text->_Phrase.texts[0] = "Mission";
     banner->Add<ResultBanner>();
     banner->SetActive(false);
     field_.world.FinishConstruction(*banner);
