@@ -81,7 +81,7 @@ void LocalizationText::UpdateText() {
   if (!IsLanguageIndex(language)) return;
   // The toolkit shapes every label in one language; it is the one labels now show.
   fl::UiText::SetLanguage(language);
-  _Text->text = this->*kTexts[language];
+  _Text->text = GetLocalizedWord();
   if (const FontsSetup* fonts = FontsSetup::_I.get()) {
     _Text->fontSize = ScaledFontSize(fonts->SizePercent(language), _DefaultTextSize);
   }
